@@ -1,0 +1,164 @@
+#pragma once
+// The game context: every table and scalar of one program run's world, the
+// random generator, the live options, the view buffers and the screen state
+// records. Rules take it by reference (`Game& g`); there are no hidden
+// globals. Values here are the program-start values; a game start (StartGame)
+// resets what a game start resets, and the rest carries over between games
+// of the same run as the world's rules say.
+//
+// Names follow the world's own vocabulary: g.Ships, g.CurShip, g.Cash ...
+
+#include "core/Currency.h"
+#include "core/GameUi.h"
+#include "core/Options.h"
+#include "core/Random.h"
+#include "core/Table.h"
+#include "core/WorldRecords.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace kestrov {
+
+class Game {
+public:
+    // A game context drawing from the given generator (seeded or scripted);
+    // with none, a clock-seeded one. The UI defaults to NullUi.
+    explicit Game(std::unique_ptr<RandomSource> rng = nullptr);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One draw in [0, 1) from the game's one generator.
+    float Rnd() { return rng_->Rnd(); }
+    // Re-seed the generator from the clock.
+    void Randomize() { rng_->Randomize(); }
+    RandomSource& rng() { return *rng_; }
+    void setRng(std::unique_ptr<RandomSource> rng);
+
+    GameUi& ui() { return *ui_; }
+    // Installs the program's (or a test's) UI; the context does not own it.
+    // nullptr puts NullUi back.
+    void setUi(GameUi* ui) { ui_ = ui ? ui : &nullUi_; }
+
+    // ---- World tables -------------------------------------------------
+    Table<Ship> Ships;                                  // 0..ShipsUB
+    std::int16_t CurShip = 0;                           // the flown ship
+    FixedTable<kestrov::Route, PresetCount> Presets;
+    FixedTable<Planet, PlanetCount> Planets;
+    FixedTable<SystemMarker, SystemMarkerSlots> SystemMarkers;
+    FixedTable<Commodity, CommodityCount> Commodities;
+    Table<Engine> Engines;                              // 0..EnginesUB
+    FixedTable<kestrov::Weapon, WeaponCount> Weapons;
+    FixedTable<ShipModel, ShipModelCount> ShipModels;
+    Table<Pilot> Pilots;                                // 0..PilotsUB
+    FixedTable<Pilot, CandidateCount> Candidates;
+    FixedTable<Enemy, EnemyCount> Enemies;
+    FixedTable<Shot, ShotCount> Shots;
+    FixedTable<double, PodCount> PodY, PodX, PodVelY, PodVelX;
+    FixedTable<std::int32_t, PodCount> PodActive;       // 0 none; 1..9 present (animation picture)
+    FixedTable<SoundSlot, SoundSlotCount> SoundSlots;
+    FixedTable<QString, MessageQueueSlots> MessageQueue; // lines 0..5 shown
+    Table<QString> NewsLog;                             // 0..NewsLogUB; element 0 stays empty
+
+    // Particles of the space view.
+    FixedTable<double, ParticleCount> StarY, StarX, StarState;
+    FixedTable<double, ParticleCount> ExhaustY, ExhaustX, ExhaustVelY, ExhaustVelX;
+    FixedTable<std::int32_t, ParticleCount> ExhaustLife;
+    FixedTable<double, ParticleCount> DamageFxY, DamageFxX;
+    FixedTable<std::int32_t, ParticleCount> DamageFxState;
+
+    // Upper bounds of the growing tables, as the world names them.
+    std::int32_t ShipsUB() const { return Ships.ub(); }
+    std::int32_t EnginesUB() const { return Engines.ub(); }
+    std::int32_t PilotsUB() const { return Pilots.ub(); }
+    std::int32_t NewsLogUB() const { return NewsLog.ub(); }
+
+    Ship& flown() { return Ships[CurShip]; }
+
+    // ---- Program and player ------------------------------------------
+    QString AppFolder;            // program folder with its trailing separator
+    QString PlayerName;
+    QString FirstShipName;
+    Bool16 LoadRequested = False16;
+    QString LoadFileName;
+
+    // ---- Economy and date ---------------------------------------------
+    Currency Cash;
+    double GameDate = 0;
+    double Inflation = 0;
+    double LendingRate = 0;
+    std::int32_t RateDayCounter = 0;      // not reset by a game start
+    std::int16_t LastMarketEventItem = 0; // not reset by a game start
+    std::int32_t CurPlanet = 0;           // not reset
+    std::int32_t CurStore = 0;            // not reset
+    std::int32_t SelectedCommodity = 0;   // not reset
+    std::int32_t SelectedPlanet = 0;      // not reset
+
+    // ---- Time ------------------------------------------------------------
+    std::int32_t TickPhase = 0;
+    std::int32_t TickCount = 0;    // ticks since program start; saturates, only > 5 matters
+    std::int32_t DayCountdown = 0;
+    std::int32_t PayrollDay = 1;
+    std::int32_t GameStopped = 0;  // 1 = the game has ended
+    Bool16 GamePaused = False16;   // not reset
+
+    // ---- View -----------------------------------------------------------
+    std::int32_t ViewMargin = 100;
+    std::int32_t ViewSize = 600;
+    std::int32_t ViewportSize = 600;
+    std::int32_t ViewportMax = 0;
+    std::int32_t LowResMode = 0;
+    Bool16 ScreenTooSmall = False16;
+    Bool16 DrawSolid = True16;
+    std::int32_t ZoomWidth = 600;
+    std::int32_t ZoomHeight = 600;
+    Bool16 TimeCompression = False16;    // not reset
+    std::int32_t ShowFps = 0;
+    double FrameCount = 0;
+    double FpsStartTime = 0;
+    std::int32_t PlanetBufferImage = 0;  // not reset
+
+    // ---- Lidar and navigation map --------------------------------------
+    std::int32_t LidarRange = 140;
+    std::int32_t LidarPower = 1;
+    std::int32_t LidarHover = HoverNone;
+    std::int32_t LidarMouseY = 0, LidarMouseX = 0;
+    std::int32_t GaugesEnabled = 1;
+    Bool16 NavScreenOpen = False16;
+    std::int32_t NavZoom = 200;
+    std::int32_t NavCentre = 0;
+    std::int32_t NavHover = HoverNone;
+    std::int32_t NavMouseY = 0, NavMouseX = 0;
+
+    // ---- Controls ---------------------------------------------------------
+    std::int16_t TurnCmd = TurnNone;     // not reset
+    std::int32_t FireKey = 0;
+    std::int32_t InputChanged = 0;       // not reset
+    Bool16 JoystickEnabled = False16;
+    std::int32_t JoyCenterY = 0, JoyCenterX = 0;
+    std::int16_t ExplosionCounter = 0;
+    std::int32_t EnemyAlert = 0;
+
+    // ---- Sound -------------------------------------------------------------
+    std::int32_t EngineSoundOn = 0;
+    std::int32_t SoundState = 0;         // -1 when the mixer failed to open, 1 when open
+
+    // ---- Live settings (the options dialog) -------------------------------
+    Options options;
+
+    // ---- View buffers -------------------------------------------------------
+    // Index LowResMode: 0 the 800-pixel buffer of the 600-pixel view, 1 the
+    // 600-pixel buffer of the 400-pixel view. The lidar is 100 x 100.
+    QImage ViewBuffer[2];
+    QImage LidarBuffer;
+    QImage& viewBuffer() { return ViewBuffer[LowResMode]; }
+
+private:
+    std::unique_ptr<RandomSource> rng_;
+    NullUi nullUi_;
+    GameUi* ui_ = &nullUi_;
+};
+
+} // namespace kestrov

@@ -1,0 +1,50 @@
+#pragma once
+// The one way the game's rules reach the player beyond plain screen state:
+// message boxes, screens that open on top of the cockpit, yielding to the
+// event loop, and the clock. The program installs a Qt implementation; tests
+// install a recording fake (tests/support/RecordingUi.h). NullUi answers
+// every question with its default and opens nothing.
+
+#include <QString>
+
+namespace kestrov {
+
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };
+
+// Screens the rules open. Each is shown modally (the caller waits) unless
+// named modeless where it is opened.
+enum class ScreenId {
+    Planet,      // frmPlanet, after a landing
+    JumpGate,    // the jump gate screen
+    NewsDesk,    // frmNewsDesk
+    Pause,       // frmPauseGame
+    Save,        // frmSave
+};
+
+class GameUi {
+public:
+    virtual ~GameUi() = default;
+
+    // A modal message box with the program's title and no icon.
+    virtual MsgResult MessageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok) = 0;
+    // Opens a screen; returns when a modal screen has closed.
+    virtual void OpenScreen(ScreenId screen) = 0;
+    // Lets pending window events run once (keys, clicks, repaints).
+    virtual void DoEvents() = 0;
+    // The current date and time as days since 30 Dec 1899 (fractions are the time of day).
+    virtual double Now() = 0;
+};
+
+class NullUi final : public GameUi {
+public:
+    MsgResult MessageBox(const QString&, MsgButtons buttons) override
+    {
+        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
+    }
+    void OpenScreen(ScreenId) override {}
+    void DoEvents() override {}
+    double Now() override { return 0.0; }
+};
+
+} // namespace kestrov

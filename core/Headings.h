@@ -1,0 +1,34 @@
+#pragma once
+// Headings 1..48, 7.5 degrees apart counter-clockwise from up (1 up, 13 left,
+// 25 down, 37 right). The step of a heading is the (dy, dx) that one move
+// along it subtracts from a (Y, X) position. The steps are a hand-made table,
+// not sines: their lengths differ, and the rules rely on exactly these values.
+
+#include <cstdint>
+
+namespace kestrov {
+
+struct HeadingStep {
+    double dy;
+    double dx;
+};
+
+constexpr int HeadingCount = 48;
+
+// The ordinary table: shots, missiles, enemies and the exhaust.
+// Throws TableIndexError for a heading outside 1..48.
+const HeadingStep& HeadingStepOf(int heading);
+
+// The thrust table of the player's ships: the ordinary table with heading 3
+// = (9, 2) and heading 4 = (9, 2.5).
+const HeadingStep& ThrustStepOf(int heading);
+
+// Brings a heading that has turned past either end back into 1..48.
+constexpr int WrapHeading(int heading)
+{
+    while (heading > HeadingCount) heading -= HeadingCount;
+    while (heading < 1) heading += HeadingCount;
+    return heading;
+}
+
+} // namespace kestrov

@@ -1,0 +1,49 @@
+#pragma once
+// The game's number and text rules, in one place:
+//  - Int: the floor (Int(-0.5) = -1).
+//  - CInt/CLng and every "rounded" conversion: nearest, halves to even.
+//  - Str: shortest decimal text, one leading blank when not negative and no
+//    zero before the point (0.5 -> " .5", -0.5 -> "-.5").
+//  - PlainText: the same without the blank.
+//  - Val: the number a text begins with, 0 when none.
+//  - Format: the digit-placeholder patterns ("$###,###.00", "00.0", ...).
+// Always "." and ",", whatever the system locale says.
+
+#include "core/Currency.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace kestrov {
+
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 27.5 -> 28).
+double RoundHalfEven(double value);
+
+// Largest whole number not above value.
+double Int(double value);
+
+// Rounded conversions to 16- and 32-bit integers. A value outside the
+// integer's range is a programming error and throws std::overflow_error.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+std::int32_t CLng(Currency value);
+
+// Signed text: " 12", "-3", " .5", " 1.25".
+QString Str(double value);
+// Shortest decimal text without the leading blank: "12", ".5", "-3".
+QString PlainText(double value);
+// Removes leading and trailing blanks (only blanks, as the game's Trim does).
+QString Trim(const QString& text);
+// The number the text begins with; blanks, tabs and line feeds are skipped
+// anywhere; 0 when the text begins with no number ("12abc" -> 12).
+double Val(const QString& text);
+
+// Formats by a digit-placeholder pattern: "#" optional digit, "0" required
+// digit, "," groups thousands, "." starts the decimals (their count rounds
+// the value, halves away from zero); other characters are shown as they are.
+// A value below 1 shows no digit before the point unless the pattern has a
+// "0" there; a negative value gets a leading minus ("-$18.00").
+QString Format(double value, const QString& pattern);
+QString Format(Currency value, const QString& pattern);
+
+} // namespace kestrov

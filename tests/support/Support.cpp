@@ -1,0 +1,3 @@
+// Anchors the support library; the fixtures themselves are header-only.
+#include "RecordingUi.h"
+#include "TestWorld.h"
