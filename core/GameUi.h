@@ -11,6 +11,7 @@ namespace kestrov {
 
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
+enum class MsgIcon { None, Question, Exclamation, Critical };
 
 // Screens the rules open. Each is shown modally (the caller waits) unless
 // named modeless where it is opened.
@@ -28,6 +29,12 @@ public:
 
     // A modal message box with the program's title and no icon.
     virtual MsgResult MessageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok) = 0;
+    // The same with an icon, for the few questions that show one. A UI that
+    // draws no icons may leave it to MessageBox.
+    virtual MsgResult MessageBoxWithIcon(const QString& text, MsgButtons buttons, MsgIcon)
+    {
+        return MessageBox(text, buttons);
+    }
     // Opens a screen; returns when a modal screen has closed.
     virtual void OpenScreen(ScreenId screen) = 0;
     // Lets pending window events run once (keys, clicks, repaints).
