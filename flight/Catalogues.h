@@ -1,12 +1,39 @@
 #pragma once
-// The ship, weapon and engine catalogues built at every game start.
+// The ship, weapon and engine catalogues built at every game start: six ship
+// models and seven weapons of fixed data, and an engine catalogue of eleven
+// fixed engines followed by twenty random ones (engine news extends it).
+
+#include <QString>
+#include <cstdint>
 
 namespace kestrov {
 
 class Game;
 
+// The three engine makers, by maker roll 1..3.
+inline const QString MakerYho = QStringLiteral("YHO Research");
+inline const QString MakerEtPlasma = QStringLiteral("ET Plasma Inc.");
+inline const QString MakerNexstar = QStringLiteral("Nexstar Aerospace");
+
+constexpr std::int32_t FixedEngineCount = 11;  // rows 0..10
+constexpr std::int32_t RandomEngineCount = 20; // rows 11..30
+
+// Re-seeds the generator, then builds Engines 0..30 (EnginesUB 30).
 void InitEngineCatalogue(Game& g);
 void InitWeaponCatalogue(Game& g);
 void InitShipModels(Game& g);
+
+// Maker of maker roll 1..3.
+QString EngineMakerOf(std::int32_t makerRoll);
+// The name family of an engine by maker and thrust band (below 20000,
+// 20000 to 50000, above 50000), ending in one blank; "" for another maker.
+QString EngineFamily(const QString& maker, std::int32_t thrust);
+// Fuel use at full thrust: thrust / divisor, rounded.
+std::int32_t EngineFuelUse(std::int32_t thrust, double divisor);
+// Price factor: (thrust / fuel use) x (thrust / 2000), rounded.
+std::int32_t EnginePriceFactor(std::int32_t thrust, std::int32_t fuelUse);
+// Family, a random capital letter and the thrust in thousands (cut, not
+// rounded): "Mako B45". Draws one letter.
+QString MakeEngineName(Game& g, const QString& maker, std::int32_t thrust);
 
 } // namespace kestrov

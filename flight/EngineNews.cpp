@@ -1,0 +1,80 @@
+#include "flight/EngineNews.h"
+
+#include "core/Game.h"
+#include "core/Messages.h"
+#include "core/Numbers.h"
+#include "flight/Catalogues.h"
+
+#include <algorithm>
+
+namespace kestrov {
+
+namespace {
+
+// Int(r x 113 + 4) x 10: 40 to 1160.
+double DrawImprovementStep(Game& g)
+{
+    return Int(g.Rnd() * 113.0 + 4) * 10;
+}
+
+void ImproveEngine(Game& g)
+{
+    // A catalogue of engine 0 alone has nothing that may be improved.
+    if (g.EnginesUB() < 1)
+        return;
+    Engine& e = g.Engines[static_cast<std::int32_t>(Int(g.Rnd() * static_cast<double>(g.EnginesUB()) + 1))];
+    const QString oldName = e.Name;
+    if (!EngineFamily(e.Maker, e.Thrust).isEmpty())
+        e.Name = MakeEngineName(g, e.Maker, e.Thrust);
+
+    QString prefix;
+    switch (static_cast<int>(Int(g.Rnd() * 3.0 + 1))) {
+    case 1:
+        e.Thrust += static_cast<std::int32_t>(DrawImprovementStep(g));
+        prefix = QStringLiteral("Higher output ");
+        break;
+    case 2: {
+        const double n = Int(g.Rnd() * 213.0 + 84);
+        e.FuelUse = CLng(e.FuelUse - e.FuelUse / n);
+        prefix = QStringLiteral("More efficent ");
+        break;
+    }
+    default:
+        // Never cheaper than a price factor of 1: a free engine is no news.
+        e.PriceFactor = std::max(1, CLng(e.PriceFactor - DrawImprovementStep(g) / 1000));
+        prefix = QStringLiteral("Cheaper ");
+        break;
+    }
+    LogMessage(g, prefix + e.Maker + QStringLiteral(" ") + e.Name + QStringLiteral(" engine replaces ") + oldName
+                      + QStringLiteral("."));
+}
+
+void AddNewEngine(Game& g)
+{
+    g.Engines.redimPreserve(g.EnginesUB() + 1);
+    Engine& e = g.Engines[g.EnginesUB()];
+    e.Thrust = static_cast<std::int32_t>(Int(g.Rnd() * 110.0 + 9)) * 1000;
+    e.FuelUse = EngineFuelUse(e.Thrust, Int(g.Rnd() * 3.0 + 5));
+    e.PriceFactor = EnginePriceFactor(e.Thrust, e.FuelUse);
+    e.Maker = EngineMakerOf(static_cast<std::int32_t>(Int(g.Rnd() * 3.0 + 1)));
+    e.Name = MakeEngineName(g, e.Maker, e.Thrust);
+    LogMessage(g, e.Maker + QStringLiteral(" produces new ") + e.Name + QStringLiteral(" engine!"));
+}
+
+} // namespace
+
+void MaybeNewEngineEvent(Game& g)
+{
+    if (Int(g.Rnd() * 32.0 + 1) == 5)
+        NewEngineEvent(g);
+}
+
+void NewEngineEvent(Game& g)
+{
+    if (Int(g.Rnd() * 7.0 + 1) == 3)
+        AddNewEngine(g);
+    else
+        ImproveEngine(g);
+}
+
+} // namespace kestrov
