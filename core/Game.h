@@ -8,6 +8,7 @@
 //
 // Names follow the world's own vocabulary: g.Ships, g.CurShip, g.Cash ...
 
+#include "core/CockpitState.h"
 #include "core/Currency.h"
 #include "core/GameUi.h"
 #include "core/Options.h"
@@ -148,11 +149,20 @@ public:
     // ---- Live settings (the options dialog) -------------------------------
     Options options;
 
+    // ---- Screen state records (what the rules show) ------------------------
+    CockpitState Cockpit;         // frmMain
+    NavScreenState NavScreen;     // frmNav's target display
+    TradeScreenState TradeScreen; // frmPlanetTrade's cash label
+    PriceIndexState PriceIndex;   // frmWorld's lending-rate label
+
     // ---- View buffers -------------------------------------------------------
     // Index LowResMode: 0 the 800-pixel buffer of the 600-pixel view, 1 the
     // 600-pixel buffer of the 400-pixel view. The lidar is 100 x 100.
     QImage ViewBuffer[2];
     QImage LidarBuffer;
+    // The navigation map's buffer; sized by the navigation screen (null
+    // until then), redrawn from nothing every tick while that screen is open.
+    QImage NavBuffer;
     QImage& viewBuffer() { return ViewBuffer[LowResMode]; }
 
 private:

@@ -21,6 +21,17 @@ enum class ScreenId {
     NewsDesk,    // frmNewsDesk
     Pause,       // frmPauseGame
     Save,        // frmSave
+    // Shown, hidden and unloaded by the game start and the end of a game
+    // (ShowScreen, HideScreen, UnloadScreen below).
+    Splash,      // frmStart
+    Menu,        // frmMenu
+    Cockpit,     // frmMain
+    Client,      // frmClient, the new-game screen
+    World,       // frmWorld, the price index
+    PlanetTrade, // frmPlanetTrade
+    Nav,         // frmNav, the navigation screen
+    Cargo,       // frmCargo
+    Load,        // frmLoad
 };
 
 class GameUi {
@@ -41,6 +52,18 @@ public:
     virtual void DoEvents() = 0;
     // The current date and time as days since 30 Dec 1899 (fractions are the time of day).
     virtual double Now() = 0;
+
+    // Screens the rules show without waiting (loading them on first use),
+    // hide, or unload (a screen that is not loaded is left alone). Unloading
+    // the cockpit while a tick runs takes effect after that tick.
+    virtual void ShowScreen(ScreenId) {}
+    virtual void HideScreen(ScreenId) {}
+    virtual void UnloadScreen(ScreenId) {}
+    // Repaints a shown screen from its state record at once (the splash's
+    // progress while a game is set up).
+    virtual void RefreshScreen(ScreenId) {}
+    // The end of a game: the main menu with the next tip of the moment.
+    virtual void ShowMenuWithNextTip() {}
 };
 
 class NullUi final : public GameUi {

@@ -17,4 +17,13 @@ void AddMessage(Game& g, const QString& text);
 // it to the news log and puts it into the queue.
 void LogMessage(Game& g, const QString& text);
 
+// Prints the queue's lines over the top-left corner of the space view (and
+// of the navigation map while it is open), once per tick. Once a game day,
+// in the tick in which DayCountdown is 9, the queue then scrolls up by one
+// line, so a line nobody pushes out leaves after at most six days.
+void DrawMessages(Game& g);
+
+// The tick of the game day in which the queue scrolls.
+constexpr int MessageScrollCountdown = 9;
+
 } // namespace kestrov

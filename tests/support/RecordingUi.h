@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace kestrov::test {
@@ -29,7 +30,45 @@ public:
         return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
     }
     void OpenScreen(ScreenId screen) override { screens.push_back(screen); }
-    void DoEvents() override { ++doEventsCalls; }
+
+    // Screens shown, hidden, unloaded and refreshed without waiting, in
+    // order, as "show Cockpit", "hide Menu", "unload Nav", "refresh Splash",
+    // "menu" (the main menu with the next tip).
+    QStringList screenOps;
+    void ShowScreen(ScreenId s) override { screenOps << QStringLiteral("show ") + Name(s); }
+    void HideScreen(ScreenId s) override { screenOps << QStringLiteral("hide ") + Name(s); }
+    void UnloadScreen(ScreenId s) override { screenOps << QStringLiteral("unload ") + Name(s); }
+    void RefreshScreen(ScreenId s) override { screenOps << QStringLiteral("refresh ") + Name(s); }
+    void ShowMenuWithNextTip() override { screenOps << QStringLiteral("menu"); }
+
+    static QString Name(ScreenId s)
+    {
+        switch (s) {
+        case ScreenId::Planet: return QStringLiteral("Planet");
+        case ScreenId::JumpGate: return QStringLiteral("JumpGate");
+        case ScreenId::NewsDesk: return QStringLiteral("NewsDesk");
+        case ScreenId::Pause: return QStringLiteral("Pause");
+        case ScreenId::Save: return QStringLiteral("Save");
+        case ScreenId::Splash: return QStringLiteral("Splash");
+        case ScreenId::Menu: return QStringLiteral("Menu");
+        case ScreenId::Cockpit: return QStringLiteral("Cockpit");
+        case ScreenId::Client: return QStringLiteral("Client");
+        case ScreenId::World: return QStringLiteral("World");
+        case ScreenId::PlanetTrade: return QStringLiteral("PlanetTrade");
+        case ScreenId::Nav: return QStringLiteral("Nav");
+        case ScreenId::Cargo: return QStringLiteral("Cargo");
+        case ScreenId::Load: return QStringLiteral("Load");
+        default: return QString::number(static_cast<int>(s));
+        }
+    }
+    // Runs as the events served by a yield (a key handler, a closed window).
+    std::function<void()> onDoEvents;
+    void DoEvents() override
+    {
+        ++doEventsCalls;
+        if (onDoEvents)
+            onDoEvents();
+    }
     double Now() override { return now; }
 };
 

@@ -1,0 +1,59 @@
+// The cost of one game tick on a new game, with no window: every world step
+// that lands in the tick shows up here.
+#include "core/Game.h"
+#include "core/GameStart.h"
+#include "core/GameTick.h"
+#include "core/TickSteps.h"
+#include "platform/Display.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace kestrov;
+
+namespace {
+
+std::unique_ptr<Game> NewGame(std::int32_t lowRes)
+{
+    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
+    auto g = std::make_unique<Game>(std::make_unique<SeededRandom>(2024));
+    g->LowResMode = lowRes;
+    LayoutCockpit(*g);
+    SetUpNewGameWorld(*g);
+    return g;
+}
+
+// One tick; a game day (economy, engine news, date) every 160th.
+void BM_GameTick(benchmark::State& state)
+{
+    auto g = NewGame(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        GameTick(*g);
+        benchmark::DoNotOptimize(g->TickPhase);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameTick)->Arg(0)->Arg(1)->ArgName("lowres");
+
+// The day step alone: the tick on which a new game day starts.
+void BM_GameDayTick(benchmark::State& state)
+{
+    auto g = NewGame(0);
+    for (auto _ : state) {
+        g->DayCountdown = 0;
+        GameTick(*g);
+    }
+}
+BENCHMARK(BM_GameDayTick);
+
+// Setting up the world of a new game.
+void BM_SetUpNewGameWorld(benchmark::State& state)
+{
+    auto g = NewGame(0);
+    for (auto _ : state)
+        SetUpNewGameWorld(*g);
+}
+BENCHMARK(BM_SetUpNewGameWorld)->Unit(benchmark::kMicrosecond);
+
+} // namespace

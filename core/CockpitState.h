@@ -1,0 +1,127 @@
+#pragma once
+// What the rules show on the cockpit frmMain, as plain values: the label
+// texts, the pictures by list and number, the presented frame of the
+// viewport, and the cockpit timer. The cockpit window mirrors this record;
+// unloading the cockpit puts it back to these design values.
+//
+// Also here: the few labels of other screens that the core rules write
+// (the navigation screen's target display, the trade center's cash, the
+// price index's lending rate), so those rules need no widget.
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <cstdint>
+
+namespace kestrov {
+
+// A picture of the registry (resources/Pictures.h) by list name and 1-based
+// number; an empty list name is "no picture".
+struct PictureRef {
+    QString list;
+    int index = 0;
+
+    bool empty() const { return list.isEmpty(); }
+    void clear() { list.clear(); index = 0; }
+    bool operator==(const PictureRef&) const = default;
+};
+
+// Switch labels show their state by text colour.
+constexpr QRgb SwitchOnColor = 0xFFFF0000;  // RGB(255, 0, 0)
+constexpr QRgb SwitchOffColor = 0xFFFFFFFF; // RGB(255, 255, 255)
+// A clicked AUTO label until the tick recolours it by the switch.
+constexpr QRgb SwitchClickedColor = 0xFF9B0000; // RGB(155, 0, 0)
+
+struct CockpitState {
+    // ---- Dashboard labels (frmMain) -----------------------------------
+    QString lblCash = QStringLiteral("$0");
+    QString lblDate = QStringLiteral("[9999.999]");
+    QString lblNAV = QStringLiteral("[no target]");
+    QString lblRange = QStringLiteral("range:");
+    QString lblZoom = QStringLiteral("400");
+    QString lblShipName = QStringLiteral("SHIPNAME");
+    QString lblShipType = QStringLiteral("engine type");
+
+    // ---- Pictures -----------------------------------------------------
+    PictureRef imgTarget;              // target picture in the target viewer
+    PictureRef imgPower;               // lidar power switch (imgPower picture 1 on, 2 off)
+    PictureRef imgLidarRange;          // range selector (imgLidarRange pictures 1..3)
+    bool imgLidarRangeVisible = true;
+    // The target viewer picTargetViewer (the cockpit sizes it); clearing
+    // fills it with its black background.
+    QImage picTargetViewer;
+
+    // ---- Side panel ---------------------------------------------------
+    bool picGTSVisible = true;         // off while the cockpit first appears
+
+    // ---- The viewport scr ---------------------------------------------
+    // The frame last presented (PresentFrame copies the view buffer here);
+    // the viewport shows it. FramesPresented counts presentations.
+    QImage scr;
+    std::uint64_t FramesPresented = 0;
+    // Solid shows scr 1:1 at the viewport's corner; Stretch scales it onto
+    // the viewport's whole inner area.
+    bool ScrStretched = false;
+
+    // ---- Flight readouts (ship systems, lidar, gauges) -----------------
+    QString lblSpeed = QStringLiteral("0");
+    QRgb lblGearColor = SwitchOffColor;      // I&LS
+    QRgb lblAutopilotColor = SwitchOffColor; // AUTO
+    bool imgCIsVisible = false;              // shield charge icon
+    bool imgCIwVisible = false;              // weapon charge icon
+    // The four gauges (132 x 37), drawn by the ship systems.
+    QImage picDash;
+    // The lidar screen lscr (200 x 200): the lidar buffer enlarged, once per
+    // lidar tick while the lidar is on. LidarBlits counts the enlargements.
+    QImage lscr;
+    std::uint64_t LidarBlits = 0;
+
+    // ---- The flown ship (SwitchToShip) ---------------------------------
+    PictureRef cmdShip;                // imlLargeShips picture model + 1
+    PictureRef imgPilot;               // the pilot's portrait
+    bool imgPilotVisible = false;      // the three pilot controls show while
+    bool lblORDERSVisible = false;     // the flown ship has a pilot
+    bool lblActionVisible = false;
+
+    // ---- Cockpit timer Timer1 -----------------------------------------
+    // 0 = no timer events (design value; also once the game has stopped).
+    std::int32_t Timer1Interval = 0;
+    // True while the game runs in the "Run Wide Open (MAX speed)" mode:
+    // ticks back to back instead of on the timer.
+    bool RunWideOpen = false;
+
+    // ---- The tick in progress -----------------------------------------
+    // Ticks never nest: a tick that would start while one runs (inside its
+    // yield or under a modal screen it opened) is dropped and counted here.
+    bool TickInProgress = false;
+    std::uint64_t TicksDropped = 0;
+};
+
+// Labels of the navigation screen frmNav that the core rules write.
+struct NavScreenState {
+    QString lblNAV = QStringLiteral("[no target]");
+    PictureRef imgTarget;
+    QString lblRange;
+    QRgb lblAutopilotColor = SwitchOffColor;
+};
+
+// The trade center's cash label, written by UpdateCashDisplay whether or not
+// frmPlanetTrade is shown.
+struct TradeScreenState {
+    QString lblCash;
+};
+
+// The price index frmWorld's lending-rate label, written by the economy.
+struct PriceIndexState {
+    QString lblLendRate;
+};
+
+// The ship-name prompt frmGetName while it is up: the dialog shows these and
+// writes what the player typed back into txtName when it closes.
+struct GetNameState {
+    QString lblPrompt = QStringLiteral("Enter a name for this ship:");
+    QString txtName = QStringLiteral("Ship 1");
+    PictureRef imgShip; // heading-1 picture of the ship's model
+};
+
+} // namespace kestrov

@@ -1,0 +1,80 @@
+#include "core/EngineServices.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/TickSteps.h"
+
+#include <cmath>
+
+namespace kestrov {
+
+namespace {
+const QString NoTarget = QStringLiteral("[no target]");
+}
+
+double Distance(double y1, double x1, double y2, double x2)
+{
+    return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
+}
+
+void ShiftWorld(Game& g, double dy, double dx)
+{
+    ResetStarField(g);
+    // Free ship and enemy slots move too; they are not drawn.
+    for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
+        if (i == g.CurShip)
+            continue;
+        g.Ships[i].PosY += dy;
+        g.Ships[i].PosX += dx;
+    }
+    for (Enemy& e : g.Enemies) {
+        e.PosY += dy;
+        e.PosX += dx;
+    }
+    for (Planet& p : g.Planets) {
+        if (p.Active != 0) {
+            p.PosY += dy;
+            p.PosX += dx;
+        }
+    }
+    for (std::int32_t i = 0; i < SystemMarkersUsed; ++i) {
+        SystemMarker& m = g.SystemMarkers[i];
+        if (m.Frame != 0) {
+            m.PosY += dy;
+            m.PosX += dx;
+        }
+    }
+}
+
+void UpdateNavVector(Game& g)
+{
+    Ship& ship = g.flown();
+    const Planet& target = g.Planets[ship.Target];
+    const Planet& home = g.Planets[0];
+    const double s = ship.PosX; // equal to PosY: the flown ship sits at the view centre
+    ship.DestY = target.PosY - home.PosY - s + g.ViewMargin + 185;
+    ship.DestX = target.PosX - home.PosX - s + g.ViewMargin + 175;
+}
+
+void ClearTarget(Game& g)
+{
+    if (g.NavScreenOpen != False16) {
+        g.Cockpit.lblNAV = NoTarget;
+        g.NavScreen.lblNAV = NoTarget;
+        g.NavScreen.imgTarget.clear();
+    }
+    g.Cockpit.lblRange = QStringLiteral("--");
+    g.Cockpit.imgTarget.clear();
+    if (!g.Cockpit.picTargetViewer.isNull())
+        g.Cockpit.picTargetViewer.fill(Qt::black);
+    g.flown().Target = TargetNone;
+}
+
+void UpdateCashDisplay(Game& g)
+{
+    const QString text = Format(g.Cash, QStringLiteral("$###,###,###,###,###,###,###.00"));
+    g.Cockpit.lblCash = text;
+    g.TradeScreen.lblCash = text;
+}
+
+} // namespace kestrov

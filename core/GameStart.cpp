@@ -1,0 +1,330 @@
+#include "core/GameStart.h"
+
+#include "core/Economy.h"
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/SaveGame.h"
+#include "core/TickSteps.h"
+#include "flight/Catalogues.h"
+#include "planets/Commodities.h"
+#include "planets/World.h"
+#include "platform/Display.h"
+#include "resources/Pictures.h"
+
+namespace kestrov {
+
+namespace {
+
+constexpr int ProgressSteps = 10;
+
+void Progress(Game& g, int value)
+{
+    g.Splash.ProgressValue = value;
+    g.ui().RefreshScreen(ScreenId::Splash);
+}
+
+// Width of the star backdrop of the view: 600 pixels, 400 in the
+// low-resolution mode.
+int BackdropWidth(const Game& g)
+{
+    return g.LowResMode == 0 ? 600 : 400;
+}
+
+// 1. The splash with its progress bar over the hidden menu.
+void ShowSplash(Game& g)
+{
+    g.Randomize();
+    g.ui().ShowScreen(ScreenId::Splash);
+    g.ui().HideScreen(ScreenId::Menu);
+    g.Splash.WaitText = QStringLiteral("Loading");
+    g.Splash.ProgressVisible = true;
+    g.Splash.ProgressMax = ProgressSteps;
+    Progress(g, 1);
+}
+
+// 2. The pictures (the picture-holder screens of old), then the cockpit.
+void LoadPictures(Game& g)
+{
+    Pictures(); // built once, kept to the end of the program
+    for (int value = 2; value <= 8; ++value)
+        Progress(g, value);
+}
+
+// 3.
+void ResetCounters(Game& g)
+{
+    g.NavZoom = 200;
+    g.NavHover = HoverNone;
+    g.DayCountdown = 0;
+    g.PayrollDay = 1;
+    g.FrameCount = 0;
+    g.FpsStartTime = g.ui().Now();
+    g.ShowFps = 0;
+}
+
+// 4. A screen under 500 pixels gets the 400-pixel view whatever the option
+// says; the viewport and the view never exceed the last layout's maximum.
+void ChooseViewSize(Game& g)
+{
+    if (QueryDisplay().height < 500)
+        g.LowResMode = 1;
+    g.ViewportSize = g.LowResMode == 0 ? 600 : 400;
+    if (g.ViewportMax < g.ViewportSize)
+        g.ViewportSize = g.ViewportMax;
+    g.ViewSize = BackdropWidth(g);
+    if (g.ViewportMax < g.ViewSize)
+        g.ViewSize = g.ViewportMax;
+}
+
+// 5.
+void ResetLidarAndMessages(Game& g)
+{
+    g.GaugesEnabled = 1;
+    g.LidarRange = 140;
+    g.Cockpit.imgLidarRange = {QStringLiteral("imgLidarRange"), 2}; // the middle cell
+    g.Cockpit.imgLidarRangeVisible = true;
+    g.Cockpit.imgPower = {QStringLiteral("imgPower"), 1};           // switched on
+    for (int i = 0; i < MessageLines; ++i)
+        g.MessageQueue[i] = QString();
+    g.TickPhase = 0;
+    g.LidarPower = 1;
+}
+
+// 6.
+void ResetCatalogues(Game& g)
+{
+    g.Cash = Currency(4000);
+    InitEngineCatalogue(g);
+    InitWeaponCatalogue(g);
+    InitShipModels(g);
+    g.NewsLog.redim(0);
+    g.Pilots.redim(0);
+}
+
+// 7. The fleet: ship 0 of model 0 at the view centre, slot 1 free.
+void CreateFirstShip(Game& g)
+{
+    g.CurShip = 0;
+    g.Ships.redim(1);
+    Ship& ship = g.Ships[g.CurShip];
+    const ShipModel& model = g.ShipModels[0];
+    ship.Model = 0;
+    ship.Pilot = -1;
+    ship.FuelCapacity = model.FuelCapacity;
+    ship.Fuel = model.FuelCapacity;
+    ship.PosX = g.ViewSize / 2.0 - 16 + 100;
+    ship.PosY = ship.PosX;
+    ship.VelY = 0;
+    ship.VelX = 0;
+    ship.Shields = 100;
+    ship.WeaponCharge = 100;
+    ship.Heading = 1;
+    ship.Hull = model.MaxHull;
+    ship.CargoUB = model.CargoUB;
+    ship.Cargo.redim(ship.CargoUB);
+    ship.PurchaseDate = FirstShipPurchaseDate;
+    ship.Route.Count = 0;
+    ship.Route.Running = False16;
+    ship.Route.Current = -1;
+    ship.Mass = model.Mass;
+    if (g.Engines.contains(model.StdEngine)) {
+        const Engine& engine = g.Engines[model.StdEngine];
+        ship.EngineThrust = engine.Thrust;
+        ship.EngineFuelUse = engine.FuelUse;
+        ship.EngineMaker = engine.Maker;
+        ship.EngineName = engine.Name;
+    }
+    ship.Weapon = model.StdWeapon;
+    ship.ShotKind = ship.Weapon + 1;
+    for (CargoSlot& slot : ship.Cargo)
+        slot.Item = CargoEmpty;
+}
+
+// 8.
+void ResetView(Game& g)
+{
+    g.ExplosionCounter = 0;
+    g.ZoomHeight = g.ViewSize;
+    g.ZoomWidth = g.ViewSize;
+    g.Cockpit.lblZoom = Str(g.ZoomHeight);
+    g.ViewMargin = 100;
+    LayoutCockpit(g);
+}
+
+// 9. The player's shots and the enemy slots, all free.
+void ResetShotsAndEnemies(Game& g)
+{
+    for (Shot& shot : g.Shots) {
+        shot.PosY = 0;
+        shot.PosX = 0;
+        shot.VelY = 0;
+        shot.VelX = 0;
+        shot.Age = 1;
+        shot.Active = False16;
+    }
+    g.Enemies.reset();
+    for (Enemy& e : g.Enemies) {
+        e.PosY = -100;
+        e.PosX = 1;
+        e.VelY = 0;
+        e.VelX = 0;
+        e.ShotY = -100;
+        e.ShotX = -100;
+        e.ShotVelY = 0;
+        e.ShotVelX = 0;
+        e.ExplodeFrame = 0;
+        e.SpawnRoll = 1;
+        e.Friction = 1;
+        e.Heading = 0;
+        e.ShotLife = 0;
+        e.WantedHeading = 1;
+        e.DestPlanet = EnemyIdle;
+    }
+}
+
+// 10. Planets, stars, and the 91 cargo pods (inactive, -100 to 498).
+void CreateWorldAndPods(Game& g)
+{
+    CreateWorld(g);
+    InitStarField(g);
+    for (std::int32_t j = 0; j < PodCount; ++j) {
+        g.PodY[j] = Int(static_cast<double>(g.Rnd()) * 599 - 100);
+        g.PodX[j] = Int(static_cast<double>(g.Rnd()) * 599 - 100);
+        g.PodActive[j] = 0;
+        g.PodVelY[j] = 0;
+        g.PodVelX[j] = 0;
+    }
+}
+
+// 11.
+void SetUpEconomy(Game& g)
+{
+    g.Randomize();
+    InitEconomy(g);
+    g.DayCountdown = 0;
+    Progress(g, 9);
+}
+
+// 12. The joystick's position at the start is its centre.
+void ResetControlsAndStock(Game& g)
+{
+    g.FireKey = 0;
+    g.LidarHover = HoverNone;
+    g.EnemyAlert = 0;
+    JoystickReading reading;
+    ReadJoystick(g, 0, reading);
+    g.JoyCenterX = reading.X;
+    g.JoyCenterY = reading.Y;
+    SeedPlanetStock(g);
+}
+
+// 14.
+void ClearPresets(Game& g)
+{
+    for (Route& preset : g.Presets) {
+        preset.Count = 0;
+        preset.Waypoints.redim(0);
+        preset.Current = -1;
+        preset.Running = False16;
+    }
+}
+
+// Steps 3 to 14: a complete fresh world.
+void BuildFreshWorld(Game& g)
+{
+    ResetCounters(g);
+    ChooseViewSize(g);
+    ResetLidarAndMessages(g);
+    ResetCatalogues(g);
+    CreateFirstShip(g);
+    ResetView(g);
+    ResetShotsAndEnemies(g);
+    CreateWorldAndPods(g);
+    SetUpEconomy(g);
+    ResetControlsAndStock(g);
+    LoadPauseDialogOptions(g); // 13
+    ClearPresets(g);
+}
+
+// 16. Also clears a target read from a saved game.
+void FinishWorld(Game& g)
+{
+    UpdateCashDisplay(g);
+    Progress(g, ProgressSteps);
+    ClearTarget(g);
+    g.GameStopped = 0;
+}
+
+// 15. A saved game over the fresh world. A file that cannot be read starts
+// no game: its message is shown and the menu comes back.
+bool ReadRequestedGame(Game& g)
+{
+    const LoadResult result = LoadGame(g);
+    g.ui().UnloadScreen(ScreenId::Load);
+    if (!result.loaded()) {
+        g.ui().MessageBox(result.message);
+        g.LoadRequested = False16;
+        g.GameStopped = 1;
+        g.Splash.ProgressVisible = false;
+        g.ui().UnloadScreen(ScreenId::Splash);
+        g.ui().ShowScreen(ScreenId::Menu);
+        return false;
+    }
+    SwitchToShip(g, g.CurShip);
+    return true;
+}
+
+// 17 to 19. The cockpit appears with its side panel switched off for a
+// moment; a new game's first ship gets its name.
+void ShowCockpit(Game& g)
+{
+    g.Cockpit.picGTSVisible = false;
+    g.ui().ShowScreen(ScreenId::Cockpit);
+    g.ui().HideScreen(ScreenId::Splash);
+    g.Splash.ProgressVisible = false;
+
+    if (g.LoadRequested == False16) {
+        Ship& ship = g.Ships[0];
+        ship.Name = g.FirstShipName;
+        g.Cockpit.lblShipName = ship.Name;
+        g.Cockpit.lblShipType = ship.EngineName;
+    }
+
+    g.Cockpit.picGTSVisible = true;
+    g.ui().UnloadScreen(ScreenId::Splash);
+    g.ui().UnloadScreen(ScreenId::Nav);
+    g.LoadRequested = False16;
+    g.ui().RefreshScreen(ScreenId::Cockpit);
+}
+
+// 20. "Limit:" runs a tick per timer event; "Run Wide Open" runs them back
+// to back.
+void ChooseTimingMode(Game& g)
+{
+    g.Cockpit.RunWideOpen = g.options.RunWideOpen;
+    g.Cockpit.Timer1Interval = g.options.RunWideOpen ? 0 : g.options.SpeedInterval;
+}
+
+} // namespace
+
+void SetUpNewGameWorld(Game& g)
+{
+    BuildFreshWorld(g);
+    FinishWorld(g);
+}
+
+bool StartGame(Game& g)
+{
+    ShowSplash(g);
+    LoadPictures(g);
+    BuildFreshWorld(g);
+    if (g.LoadRequested != False16 && !ReadRequestedGame(g))
+        return false;
+    FinishWorld(g);
+    ShowCockpit(g);
+    ChooseTimingMode(g);
+    return true;
+}
+
+} // namespace kestrov

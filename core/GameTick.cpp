@@ -1,0 +1,234 @@
+#include "core/GameTick.h"
+
+#include "core/Economy.h"
+#include "core/Game.h"
+#include "core/Messages.h"
+#include "core/Sound.h"
+#include "core/TickSteps.h"
+#include "flight/EngineNews.h"
+#include "resources/Pictures.h"
+
+#include <QPainter>
+
+namespace kestrov {
+
+namespace {
+
+// Marks the tick in progress for as long as it runs.
+class TickInProgress {
+public:
+    explicit TickInProgress(Game& g) : g_(g) { g_.Cockpit.TickInProgress = true; }
+    ~TickInProgress() { g_.Cockpit.TickInProgress = false; }
+    TickInProgress(const TickInProgress&) = delete;
+    TickInProgress& operator=(const TickInProgress&) = delete;
+
+private:
+    Game& g_;
+};
+
+// 1. The navigation map is redrawn from nothing every tick.
+void ClearNavBuffer(Game& g)
+{
+    if (g.NavScreenOpen != False16 && !g.NavBuffer.isNull())
+        g.NavBuffer.fill(Qt::black);
+}
+
+// 2.
+void JoystickPoll(Game& g)
+{
+    if (g.JoystickEnabled != False16)
+        PollJoystick(g);
+}
+
+// 3.
+void FrameBackground(Game& g)
+{
+    ClearFrameBuffer(g);
+    DrawStarField(g);
+}
+
+// 4. The phase of the 11-tick cycle and, every 160 ticks, a game day.
+void PhaseAndDay(Game& g)
+{
+    g.TickPhase += 1;
+    g.DayCountdown -= 1;
+    if (g.DayCountdown < 1) {
+        MaybeNewEngineEvent(g);
+        EconomyTick(g);
+        g.DayCountdown = TicksPerDay;
+        g.PayrollDay += 1;
+        if (g.PayrollDay >= 7) {
+            g.PayrollDay = 1;
+            WeeklyPayroll(g);
+        }
+    }
+}
+
+// 5. The lidar tick: backdrop and target line.
+void LidarBackdrop(Game& g)
+{
+    if (g.TickPhase != TickPhases)
+        return;
+    QPainter p(&g.LidarBuffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QString list = QStringLiteral("imlLidarScreen");
+    if (Pictures().has(list))
+        p.drawImage(0, 0, Pictures().picture(list, 1));
+    else
+        p.fillRect(g.LidarBuffer.rect(), Qt::black);
+    p.end();
+    g.TickPhase = LidarPhase;
+    DrawTargetLine(g);
+}
+
+// 6. From the sixth tick of the program run on, one yield per tick. The count
+// stops once it is past the silent ticks, so it never overflows.
+void Yield(Game& g)
+{
+    if (g.TickCount <= SilentTicks)
+        g.TickCount += 1;
+    if (g.TickCount > SilentTicks)
+        g.ui().DoEvents();
+}
+
+// 8.
+void DamageSmoke(Game& g)
+{
+    const Ship& ship = g.flown();
+    if (g.ShipModels[ship.Model].MaxHull / 3.0 > ship.Hull)
+        DrawDamageSmoke(g);
+}
+
+// 10. The destruction sequence starts once (UpdateShipHeading runs it).
+void DestructionCheck(Game& g)
+{
+    if (g.flown().Hull < 0 && g.ExplosionCounter < 21)
+        g.ExplosionCounter = 22;
+}
+
+// 11.
+void LidarBlit(Game& g)
+{
+    if (g.TickPhase == LidarPhase)
+        BlitLidar(g);
+}
+
+// 12. The navigation map while its screen is open, else the space view.
+void Present(Game& g)
+{
+    if (g.NavScreenOpen != False16)
+        DrawNavMap(g);
+    else
+        PresentFrame(g);
+}
+
+// 13. Joystick commands last one tick.
+void EndJoystickCommands(Game& g)
+{
+    if (g.InputChanged == 1) {
+        g.TurnCmd = TurnNone;
+        g.flown().ThrustMode = ThrustOff;
+        g.InputChanged = 0;
+    }
+}
+
+using TickStep = void (*)(Game&);
+
+// The tick, in order.
+constexpr TickStep TickSteps[] = {
+    ClearNavBuffer,        // 1
+    JoystickPoll,          // 2
+    FrameBackground,       // 3
+    PhaseAndDay,           // 4
+    LidarBackdrop,         // 5
+    Yield,                 // 6
+    UpdatePlanets,         // 7: world shift, landing, planets
+    UpdateJumpGates,       //    gates and the sun
+    DrawThrustExhaust,
+    MoveEnemyShots,
+    DoEnemies,
+    UpdateCargoPods,
+    UpdateShots,           //    the player's shots and missiles
+    DrawMessages,
+    MoveAndDrawFleet,      //    the other own ships
+    DoAutopilot,
+    UpdateShipHeading,     //    destruction countdown and turning
+    DamageSmoke,           // 8
+    UpdateShipSystems,     // 9
+    DestructionCheck,      // 10
+    LidarBlit,             // 11
+    Present,               // 12
+    EndJoystickCommands,   // 13
+};
+
+// Runs one step of ReturnToMenu; a step that fails is skipped.
+template <class F>
+void Attempt(F&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void GameTick(Game& g)
+{
+    if (g.Cockpit.TickInProgress) {
+        ++g.Cockpit.TicksDropped;
+        return;
+    }
+    TickInProgress running(g);
+    for (TickStep step : TickSteps) {
+        step(g);
+        if (g.GameStopped == 1) {
+            // The game ended inside this step (pause dialog, closed cockpit,
+            // last ship lost): nothing more of this tick; the joystick's
+            // one-tick commands still end here.
+            EndJoystickCommands(g);
+            return;
+        }
+    }
+}
+
+bool MainLoopPass(Game& g)
+{
+    if (g.GamePaused == False16)
+        GameTick(g);
+    else
+        g.ui().DoEvents();
+    return g.GameStopped != 1;
+}
+
+void CockpitTimerEvent(Game& g)
+{
+    if (g.GameStopped == 1) {
+        g.Cockpit.Timer1Interval = 0;
+        return;
+    }
+    if (g.GamePaused != False16)
+        return;
+    GameTick(g);
+}
+
+void ReturnToMenu(Game& g)
+{
+    if (g.GameStopped == 1)
+        return; // this end of a game has been handled
+    // 1.
+    Attempt([&] { StopEngineSound(g); });
+    // 2.
+    for (ScreenId s : {ScreenId::Client, ScreenId::World, ScreenId::PlanetTrade, ScreenId::Planet,
+                       ScreenId::Nav, ScreenId::Cargo})
+        Attempt([&] { g.ui().UnloadScreen(s); });
+    // 3.
+    g.GameStopped = 1;
+    // 4.
+    Attempt([&] { g.ui().ShowMenuWithNextTip(); });
+    // 5.
+    Attempt([&] { g.ui().HideScreen(ScreenId::Cockpit); });
+    Attempt([&] { g.ui().UnloadScreen(ScreenId::Cockpit); });
+}
+
+} // namespace kestrov

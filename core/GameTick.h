@@ -1,0 +1,36 @@
+#pragma once
+// The running game: one tick of it, the two ways ticks are driven (the main
+// loop of "Run Wide Open (MAX speed)" and the cockpit timer of "Limit:"),
+// and the end of a game.
+
+namespace kestrov {
+
+class Game;
+
+// One step of the running game: frame background, phase and day counters
+// (with the day's engine news chance, economy and payroll), one yield to
+// pending events, the world in its fixed order, the ship systems, the
+// destruction check and the presentation of the frame.
+// Ticks never nest: a call while a tick is in progress is dropped. When the
+// game ends inside a tick (ReturnToMenu), the tick stops after that step.
+void GameTick(Game& g);
+
+// One pass of the "Run Wide Open" main loop: a tick unless the game is
+// paused, otherwise one yield to pending events. Returns false once the game
+// has stopped (the loop ends after this pass).
+bool MainLoopPass(Game& g);
+
+// The cockpit timer's event (frmMain.Timer1_Timer) in the "Limit:" mode: a
+// stopped game switches the timer off (interval 0), a paused one runs no tick.
+void CockpitTimerEvent(Game& g);
+
+// Ends the game and brings back the main menu with the next tip: stops the
+// engine sound, unloads the game's screens, sets GameStopped and unloads the
+// cockpit (after the tick, when one is running). Runs once per end of a
+// game: a second call (the cockpit's own unload) changes nothing.
+void ReturnToMenu(Game& g);
+
+// Ticks of the program run before the tick starts yielding to events.
+constexpr int SilentTicks = 5;
+
+} // namespace kestrov

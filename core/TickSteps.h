@@ -1,0 +1,71 @@
+#pragma once
+// The steps of the game start and the game tick that belong to other parts
+// of the game. Each is called by name from StartGame / GameTick in its place;
+// until its part is written, core/TickSteps.cpp holds a placeholder body.
+// When a part lands, its functions move to their own module (declared there)
+// and leave this header and TickSteps.cpp.
+
+#include <cstdint>
+
+namespace kestrov {
+
+class Game;
+
+// ---- Space view effects and presentation (flight deck) ------------------
+void ClearFrameBuffer(Game& g);   // star backdrop into the view buffer
+void DrawStarField(Game& g);      // the 50 parallax stars
+void InitStarField(Game& g);      // stars, exhaust and smoke of a new game
+void ResetStarField(Game& g);     // stars scattered anew after a jump
+void DrawThrustExhaust(Game& g);
+void DrawDamageSmoke(Game& g);
+void PresentFrame(Game& g);       // the finished view onto the viewport
+
+// ---- Lidar and target line (game core) -----------------------------------
+void DrawTargetLine(Game& g);
+void BlitLidar(Game& g);
+
+// ---- The world in flight (game core) --------------------------------------
+void UpdatePlanets(Game& g);      // world shift, landing, planet drawing
+void UpdateJumpGates(Game& g);    // gates and the sun
+void UpdateCargoPods(Game& g);
+void UpdateShots(Game& g);        // the player's shots and missiles
+
+// ---- Enemies (flight deck) ------------------------------------------------
+void MoveEnemyShots(Game& g);
+void DoEnemies(Game& g);
+
+// ---- Own ships (flight deck) ----------------------------------------------
+void MoveAndDrawFleet(Game& g);   // the other own ships
+void UpdateShipHeading(Game& g);  // destruction countdown and turning of the flown ship
+void UpdateShipSystems(Game& g);  // thrust, fuel, wear, recharge, displays
+// Makes ship i the flown one and re-centres the world on it.
+void SwitchToShip(Game& g, std::int16_t i);
+
+// ---- Navigation map (flight deck) -----------------------------------------
+void DrawNavMap(Game& g);
+
+// ---- Fleet automation and crew --------------------------------------------
+void DoAutopilot(Game& g);
+void WeeklyPayroll(Game& g);
+
+// ---- Joystick (game core) -------------------------------------------------
+struct JoystickReading {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Z = 0;
+    std::int32_t Buttons = 0;          // bit 0 button 1 ... bit 3 button 4
+    std::int32_t Button[4] = {0, 0, 0, 0}; // -1 pressed
+};
+// Reads joystick id; 0 on success, else the reading is left as it was.
+std::int32_t ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading);
+void PollJoystick(Game& g);
+
+// ---- Cockpit layout (cockpit) ---------------------------------------------
+void LayoutCockpit(Game& g);
+
+// ---- Pause dialog (game core) ---------------------------------------------
+// The pause dialog's load handler: its two stored options set the cockpit
+// panel's side and JoystickEnabled.
+void LoadPauseDialogOptions(Game& g);
+
+} // namespace kestrov

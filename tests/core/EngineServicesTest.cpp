@@ -1,0 +1,150 @@
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrov;
+
+TEST(Distance, StraightLineInEitherOrder)
+{
+    EXPECT_EQ(Distance(7, -3, 7, -3), 0);
+    EXPECT_EQ(Distance(0, 0, 3, 4), 5);
+    EXPECT_EQ(Distance(3, 4, 0, 0), 5);
+    EXPECT_EQ(Distance(-1, 2, 5, 10), Distance(2, -1, 10, 5));
+}
+
+namespace {
+
+std::unique_ptr<Game> SmallWorld()
+{
+    auto g = test::MakeGame();
+    g->Ships.redim(2);
+    g->CurShip = 1;
+    for (std::int32_t i = 0; i <= 2; ++i) {
+        g->Ships[i].PosX = 10 * i;
+        g->Ships[i].PosY = 10 * i + 1;
+    }
+    g->Ships[2].Heading = 0; // a free slot moves too
+    g->Ships[0].Heading = 1;
+    g->Ships[1].Heading = 1;
+    return g;
+}
+
+} // namespace
+
+TEST(ShiftWorld, MovesTheWorldButNotTheShipPodsOrShots)
+{
+    auto g = SmallWorld();
+    g->Planets[0].Active = 1;
+    g->Planets[0].PosY = 50;
+    g->Planets[0].PosX = 60;
+    g->Planets[1].Active = 0;
+    g->Planets[1].PosY = 5;
+    g->SystemMarkers[0].Frame = 1;
+    g->SystemMarkers[1].Frame = 0;
+    g->SystemMarkers[6].Frame = 1; // beyond the five markers in use
+    g->Enemies[90].PosY = 7;
+    g->PodY[3] = 33;
+    g->PodX[3] = 44;
+    g->Shots[4].PosY = 12;
+    g->Enemies[5].ShotY = 9;
+
+    ShiftWorld(*g, 100, -200);
+
+    EXPECT_EQ(g->Ships[1].PosY, 11); // the flown ship stays at the centre
+    EXPECT_EQ(g->Ships[1].PosX, 10);
+    EXPECT_EQ(g->Ships[0].PosY, 101);
+    EXPECT_EQ(g->Ships[0].PosX, -200);
+    EXPECT_EQ(g->Ships[2].PosY, 121);
+    EXPECT_EQ(g->Ships[2].PosX, -180);
+    EXPECT_EQ(g->Enemies[90].PosY, 107);
+    EXPECT_EQ(g->Enemies[0].PosX, 1 - 200); // free enemy slots too
+    EXPECT_EQ(g->Planets[0].PosY, 150);
+    EXPECT_EQ(g->Planets[0].PosX, -140);
+    EXPECT_EQ(g->Planets[1].PosY, 5);    // inactive planet
+    EXPECT_EQ(g->SystemMarkers[0].PosY, 100);
+    EXPECT_EQ(g->SystemMarkers[1].PosY, 0);
+    EXPECT_EQ(g->SystemMarkers[6].PosY, 0);
+    EXPECT_EQ(g->PodY[3], 33);
+    EXPECT_EQ(g->PodX[3], 44);
+    EXPECT_EQ(g->Shots[4].PosY, 12);
+    EXPECT_EQ(g->Enemies[5].ShotY, 9);   // enemy shots keep their place
+}
+
+TEST(UpdateNavVector, PlanetOffsetFromHomePlusFixedOffsets)
+{
+    auto g = SmallWorld();
+    Ship& ship = g->flown();
+    ship.PosX = ship.PosY = 384;
+    g->Planets[0].PosY = 1000;
+    g->Planets[0].PosX = -500;
+    g->Planets[7].PosY = 1300;
+    g->Planets[7].PosX = -100;
+
+    ship.Target = 0;
+    UpdateNavVector(*g);
+    EXPECT_EQ(ship.DestY, 100 + 185 - 384);
+    EXPECT_EQ(ship.DestX, 100 + 175 - 384);
+
+    ship.Target = 7;
+    UpdateNavVector(*g);
+    EXPECT_EQ(ship.DestY, 300 + 100 + 185 - 384);
+    EXPECT_EQ(ship.DestX, 400 + 100 + 175 - 384);
+}
+
+TEST(ClearTarget, ClearsTheTargetDisplays)
+{
+    auto g = SmallWorld();
+    Ship& ship = g->flown();
+    ship.Target = 805;
+    ship.DestY = 12;
+    ship.DestX = 34;
+    g->Cockpit.lblNAV = "   12.00   34.00";
+    g->Cockpit.lblRange = "range: 1,234";
+    g->Cockpit.imgTarget = {"ship1", 3};
+    g->Cockpit.picTargetViewer = QImage(40, 20, QImage::Format_RGB32);
+    g->Cockpit.picTargetViewer.fill(Qt::red);
+    g->NavScreen.lblNAV = "s5[INTERCEPT]";
+
+    ClearTarget(*g);
+    EXPECT_EQ(ship.Target, TargetNone);
+    EXPECT_EQ(ship.DestY, 12); // the point stays
+    EXPECT_EQ(ship.DestX, 34);
+    EXPECT_EQ(g->Cockpit.lblRange, "--");
+    EXPECT_TRUE(g->Cockpit.imgTarget.empty());
+    EXPECT_EQ(g->Cockpit.picTargetViewer.pixelColor(5, 5), QColor(Qt::black));
+    // With the navigation screen closed the destination labels keep their text.
+    EXPECT_EQ(g->Cockpit.lblNAV, "   12.00   34.00");
+    EXPECT_EQ(g->NavScreen.lblNAV, "s5[INTERCEPT]");
+
+    g->NavScreenOpen = True16;
+    g->NavScreen.imgTarget = {"ship1", 3};
+    ClearTarget(*g);
+    EXPECT_EQ(g->Cockpit.lblNAV, "[no target]");
+    EXPECT_EQ(g->NavScreen.lblNAV, "[no target]");
+    EXPECT_TRUE(g->NavScreen.imgTarget.empty());
+}
+
+struct CashCase {
+    double cash;
+    const char* text;
+};
+
+class CashDisplay : public testing::TestWithParam<CashCase> {};
+
+TEST_P(CashDisplay, OnTheCockpitAndTheTradeCenter)
+{
+    auto g = test::MakeGame();
+    g->Cash = Currency::fromDouble(GetParam().cash);
+    UpdateCashDisplay(*g);
+    EXPECT_EQ(g->Cockpit.lblCash, GetParam().text);
+    EXPECT_EQ(g->TradeScreen.lblCash, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CashDisplay, testing::Values(
+    CashCase{4000, "$4,000.00"},
+    CashCase{0, "$.00"},
+    CashCase{0.5, "$.50"},
+    CashCase{1234567.25, "$1,234,567.25"},
+    CashCase{-18, "-$18.00"}));

@@ -1,0 +1,297 @@
+#include "core/GameStart.h"
+#include "core/Messages.h"
+#include "core/Numbers.h"
+#include "core/TickSteps.h"
+#include "platform/Display.h"
+#include "support/RecordingUi.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrov;
+
+namespace {
+
+// A display for the test, put back to the real screen afterwards.
+struct DisplayHeight {
+    explicit DisplayHeight(int height) { SetDisplayOverride(DisplayInfo{24, 1280, height}); }
+    ~DisplayHeight() { SetDisplayOverride(std::nullopt); }
+};
+
+// A new game as the program sets it up: the start-up's cockpit layout, then
+// the world of the game start.
+std::unique_ptr<Game> NewGame(int screenHeight = 1024, std::int32_t lowRes = 0)
+{
+    DisplayHeight display(screenHeight);
+    auto g = test::MakeGame();
+    g->LowResMode = lowRes;
+    LayoutCockpit(*g);
+    SetUpNewGameWorld(*g);
+    return g;
+}
+
+} // namespace
+
+struct ViewCase {
+    int screenHeight;
+    std::int32_t lowRes;
+    std::int32_t viewSize;
+    double shipPos;
+};
+
+class NewGameView : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(NewGameView, FirstShipSitsAtTheViewCentre)
+{
+    const ViewCase& c = GetParam();
+    auto g = NewGame(c.screenHeight, c.lowRes);
+    EXPECT_EQ(g->ViewSize, c.viewSize);
+    EXPECT_EQ(g->ZoomHeight, c.viewSize);
+    EXPECT_EQ(g->Cockpit.lblZoom, Str(c.viewSize));
+    EXPECT_EQ(g->Ships[0].PosX, c.shipPos);
+    EXPECT_EQ(g->Ships[0].PosY, c.shipPos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewGameView, testing::Values(
+    ViewCase{1024, 0, 600, 384},   // the 600-pixel view
+    ViewCase{1024, 1, 400, 284},   // the low-resolution option
+    ViewCase{480, 0, 400, 284}));  // a screen under 500 pixels forces it
+
+TEST(NewGame, SmallScreenForcesLowResolution)
+{
+    auto g = NewGame(480, 0);
+    EXPECT_EQ(g->LowResMode, 1);
+}
+
+TEST(NewGame, FirstShipIsReadyAndHasNoTarget)
+{
+    auto g = NewGame();
+    ASSERT_EQ(g->ShipsUB(), 1);
+    EXPECT_EQ(g->CurShip, 0);
+    const Ship& ship = g->Ships[0];
+    const ShipModel& model = g->ShipModels[0];
+    EXPECT_EQ(ship.Target, TargetNone);
+    EXPECT_EQ(ship.Heading, 1);
+    EXPECT_EQ(ship.Pilot, -1);
+    EXPECT_EQ(ship.Shields, 100);
+    EXPECT_EQ(ship.WeaponCharge, 100);
+    EXPECT_EQ(ship.FuelCapacity, model.FuelCapacity);
+    EXPECT_EQ(ship.Fuel, model.FuelCapacity);
+    EXPECT_EQ(ship.Hull, model.MaxHull);
+    EXPECT_EQ(ship.Mass, model.Mass);
+    EXPECT_EQ(ship.Weapon, model.StdWeapon);
+    EXPECT_EQ(ship.ShotKind, ship.Weapon + 1);
+    EXPECT_EQ(ship.PurchaseDate, 2997.1);
+    EXPECT_EQ(ship.Route.Count, 0);
+    EXPECT_EQ(ship.Route.Current, -1);
+    EXPECT_EQ(ship.Route.Running, False16);
+    ASSERT_EQ(ship.CargoUB, model.CargoUB);
+    ASSERT_EQ(ship.Cargo.ub(), ship.CargoUB);
+    for (const CargoSlot& slot : ship.Cargo)
+        EXPECT_EQ(slot.Item, CargoEmpty);
+    if (g->Engines.contains(model.StdEngine)) {
+        const Engine& engine = g->Engines[model.StdEngine];
+        EXPECT_EQ(ship.EngineThrust, engine.Thrust);
+        EXPECT_EQ(ship.EngineFuelUse, engine.FuelUse);
+        EXPECT_EQ(ship.EngineName, engine.Name);
+        EXPECT_EQ(ship.EngineMaker, engine.Maker);
+    }
+    EXPECT_FALSE(g->Ships[1].inUse()); // slot 1 stays free
+}
+
+TEST(NewGame, CashDateAndCounters)
+{
+    auto g = NewGame();
+    EXPECT_EQ(g->Cash, Currency(4000));
+    EXPECT_EQ(g->Cockpit.lblCash, "$4,000.00");
+    EXPECT_EQ(g->TradeScreen.lblCash, "$4,000.00");
+    EXPECT_EQ(g->GameDate, 3000.0);
+    EXPECT_EQ(g->DayCountdown, 0);
+    EXPECT_EQ(g->PayrollDay, 1);
+    EXPECT_EQ(g->TickPhase, 0);
+    EXPECT_EQ(g->GameStopped, 0);
+    EXPECT_EQ(g->LidarRange, 140);
+    EXPECT_EQ(g->LidarHover, HoverNone);
+    EXPECT_EQ(g->NavZoom, 200);
+    EXPECT_EQ(g->Cockpit.lblRange, "--");
+    EXPECT_EQ(g->PilotsUB(), 0);
+    for (double rate : {g->Inflation, g->LendingRate}) {
+        EXPECT_GE(rate, 11);
+        EXPECT_LE(rate, 16);
+        EXPECT_EQ(rate, Int(rate));
+    }
+}
+
+TEST(NewGame, NewsLogStartsWithGameStart)
+{
+    auto g = NewGame();
+    ASSERT_EQ(g->NewsLogUB(), 1);
+    EXPECT_EQ(g->NewsLog[0], "");
+    EXPECT_EQ(g->NewsLog[1], "[3000.000] Game Start...");
+    EXPECT_EQ(g->MessageQueue[0], "[3000.000] Game Start...");
+    EXPECT_EQ(g->MessageQueue[1], "");
+}
+
+TEST(NewGame, ShotsAndEnemiesAreFree)
+{
+    auto g = NewGame();
+    for (const Shot& s : g->Shots) {
+        EXPECT_EQ(s.Active, False16);
+        EXPECT_EQ(s.Age, 1);
+        EXPECT_EQ(s.PosY, 0);
+        EXPECT_EQ(s.VelX, 0);
+    }
+    for (const Enemy& e : g->Enemies) {
+        EXPECT_EQ(e.Heading, 0);
+        EXPECT_EQ(e.PosY, -100);
+        EXPECT_EQ(e.PosX, 1);
+        EXPECT_EQ(e.ShotY, -100);
+        EXPECT_EQ(e.ShotX, -100);
+        EXPECT_EQ(e.SpawnRoll, 1);
+        EXPECT_EQ(e.Friction, 1);
+        EXPECT_EQ(e.WantedHeading, 1);
+        EXPECT_EQ(e.DestPlanet, EnemyIdle);
+        EXPECT_EQ(e.Model, 0);
+    }
+}
+
+TEST(NewGame, PodsAreInactiveWithinTheirField)
+{
+    auto g = NewGame();
+    for (std::int32_t j = 0; j < PodCount; ++j) {
+        for (double v : {g->PodY[j], g->PodX[j]}) {
+            EXPECT_GE(v, -100);
+            EXPECT_LE(v, 498);
+            EXPECT_EQ(v, Int(v));
+        }
+        EXPECT_EQ(g->PodActive[j], 0);
+        EXPECT_EQ(g->PodVelY[j], 0);
+    }
+}
+
+TEST(NewGame, PresetsAreCleared)
+{
+    auto g = test::MakeGame();
+    g->Presets[2].Count = 3;
+    g->Presets[2].Waypoints.redim(2);
+    g->Presets[2].Running = True16;
+    LayoutCockpit(*g);
+    SetUpNewGameWorld(*g);
+    for (const Route& r : g->Presets) {
+        EXPECT_EQ(r.Count, 0);
+        EXPECT_EQ(r.Waypoints.ub(), 0);
+        EXPECT_EQ(r.Current, -1);
+        EXPECT_EQ(r.Running, False16);
+    }
+}
+
+TEST(NewGame, KeepsWhatCarriesOverBetweenGames)
+{
+    auto g = NewGame();
+    g->RateDayCounter = 17;
+    g->LastMarketEventItem = 4;
+    g->CurPlanet = 12;
+    g->GamePaused = True16;
+    g->GameStopped = 1;
+    AddMessage(*g, "old line");
+    SetUpNewGameWorld(*g);
+    EXPECT_EQ(g->RateDayCounter, 17);
+    EXPECT_EQ(g->LastMarketEventItem, 4);
+    EXPECT_EQ(g->CurPlanet, 12);
+    EXPECT_EQ(g->GamePaused, True16);
+    EXPECT_EQ(g->GameStopped, 0);
+    EXPECT_EQ(g->MessageQueue[1], ""); // the old queue is gone
+}
+
+// ---- The whole start, with its screens ----------------------------------------
+
+namespace {
+
+// Records the splash's progress at every repaint.
+class ProgressUi final : public GameUi {
+public:
+    explicit ProgressUi(Game& g) : g_(g) {}
+    std::vector<int> progress;
+    QStringList ops;
+    MsgResult MessageBox(const QString& text, MsgButtons) override
+    {
+        ops << "message " + text;
+        return MsgResult::Ok;
+    }
+    void OpenScreen(ScreenId) override {}
+    void DoEvents() override {}
+    double Now() override { return 45000.5; }
+    void ShowScreen(ScreenId s) override { ops << "show " + test::RecordingUi::Name(s); }
+    void HideScreen(ScreenId s) override { ops << "hide " + test::RecordingUi::Name(s); }
+    void UnloadScreen(ScreenId s) override { ops << "unload " + test::RecordingUi::Name(s); }
+    void RefreshScreen(ScreenId s) override
+    {
+        if (s == ScreenId::Splash)
+            progress.push_back(g_.Splash.ProgressValue);
+    }
+
+private:
+    Game& g_;
+};
+
+} // namespace
+
+TEST(StartGame, StepsTheProgressBarAndShowsTheCockpit)
+{
+    DisplayHeight display(1024);
+    auto g = test::MakeGame();
+    ProgressUi ui(*g);
+    g->setUi(&ui);
+    LayoutCockpit(*g);
+    g->FirstShipName = "Pelican";
+    ASSERT_TRUE(StartGame(*g));
+
+    EXPECT_EQ(ui.progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(g->Splash.ProgressMax, 10);
+    EXPECT_FALSE(g->Splash.ProgressVisible);
+    EXPECT_EQ(ui.ops, (QStringList{"show Splash", "hide Menu", "show Cockpit", "hide Splash",
+                                   "unload Splash", "unload Nav"}));
+    EXPECT_EQ(g->Ships[0].Name, "Pelican");
+    EXPECT_EQ(g->Cockpit.lblShipName, "Pelican");
+    EXPECT_EQ(g->Cockpit.lblShipType, g->Ships[0].EngineName);
+    EXPECT_TRUE(g->Cockpit.picGTSVisible);
+    EXPECT_EQ(g->FpsStartTime, 45000.5);
+    g->setUi(nullptr);
+}
+
+TEST(StartGame, TimingModeComesFromTheOptions)
+{
+    DisplayHeight display(1024);
+    auto g = test::MakeGame();
+    LayoutCockpit(*g);
+    ASSERT_TRUE(StartGame(*g));
+    EXPECT_TRUE(g->Cockpit.RunWideOpen);
+    EXPECT_EQ(g->Cockpit.Timer1Interval, 0);
+
+    g->options.RunWideOpen = false;
+    g->options.SpeedInterval = 35;
+    ASSERT_TRUE(StartGame(*g));
+    EXPECT_FALSE(g->Cockpit.RunWideOpen);
+    EXPECT_EQ(g->Cockpit.Timer1Interval, 35);
+}
+
+TEST(StartGame, AnUnreadableSavedGameStartsNoGame)
+{
+    DisplayHeight display(1024);
+    auto g = test::MakeGame();
+    test::RecordingUi ui;
+    g->setUi(&ui);
+    LayoutCockpit(*g);
+    g->AppFolder = QStringLiteral("/nonexistent-kestrovan-folder/");
+    g->LoadFileName = QStringLiteral("missing.kessave");
+    g->LoadRequested = True16;
+    EXPECT_FALSE(StartGame(*g));
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(g->LoadRequested, False16);
+    EXPECT_EQ(g->GameStopped, 1);
+    EXPECT_TRUE(ui.screenOps.contains("show Menu"));
+    EXPECT_FALSE(ui.screenOps.contains("show Cockpit"));
+    // A game about to be loaded logs no "Game Start...".
+    EXPECT_EQ(g->NewsLogUB(), 0);
+    g->setUi(nullptr);
+}
