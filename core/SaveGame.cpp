@@ -1,0 +1,676 @@
+#include "core/SaveGame.h"
+
+#include "core/Game.h"
+#include "core/Messages.h"
+#include "core/Numbers.h"
+#include "core/RecordFile.h"
+#include "core/SaveNames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <exception>
+#include <new>
+
+namespace kestrov {
+
+namespace {
+
+// ---- The file, described once for both directions ---------------------------
+//
+// Io is RecordWriter or RecordReader; the record being transferred is const
+// when writing. Counts are written from the tables and, when reading, checked
+// against the rest of the file before a table is made for them.
+
+// Records a ship takes at least (no cargo records, no waypoints).
+constexpr std::int64_t ShipRecords = 35;
+constexpr std::int64_t PilotRecords = 15;
+constexpr std::int64_t EngineRecords = 5;
+constexpr std::int64_t WaypointRecords = 4;
+// The largest hold a 16-bit upper bound allows.
+constexpr std::int64_t MaxCargoSlots = 32768;
+
+// A route: Count; when Count > 0 each waypoint as Action, Amount, Planet,
+// Item; Current; Running. A route read with Count 0 gets no waypoint table,
+// unless keepEmptyTable (the presets keep the one the game start gave them).
+template <class Io, class R>
+void TransferRoute(Io& io, R& route, bool keepEmptyTable)
+{
+    std::int32_t count = route.Count;
+    io.Long(count);
+    if constexpr (Io::Reading) {
+        route.Count = count;
+        if (count > 0) {
+            io.expectCount(count, MaxSavedWaypoints, WaypointRecords, QStringLiteral("waypoints"));
+            route.Waypoints.redim(count - 1);
+        } else if (!keepEmptyTable) {
+            route.Waypoints.redim(-1);
+        }
+    } else if (count > route.Waypoints.size()) {
+        throw RecordFileError(QStringLiteral("a route of %1 waypoints holds only %2")
+                                  .arg(count)
+                                  .arg(route.Waypoints.size()));
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto& w = route.Waypoints[i];
+        io.Long(w.Action);
+        io.Long(w.Amount);
+        io.Long(w.Planet);
+        io.Long(w.Item);
+    }
+    io.Long(route.Current);
+    io.Integer(route.Running);
+}
+
+template <class Io, class S>
+void TransferShip(Io& io, S& s)
+{
+    io.Long(s.Target);
+    io.Long(s.AutopilotOn);
+    io.Long(s.Pilot);
+    io.String(s.Name);
+    io.Integer(s.Heading);
+    io.Long(s.Model);
+    io.Long(s.ShotKind);
+    io.Long(s.WantedHeading);
+    io.Double(s.DestY);
+    io.Double(s.DestX);
+
+    // The hold: CargoUB, then its slots only when CargoUB > 0. A ship without
+    // a hold (CargoUB -1 here) is written with 0, as the file knows it.
+    std::int16_t cargoUB = s.CargoUB;
+    if constexpr (Io::Reading) {
+        io.Integer(cargoUB);
+        if (cargoUB > 0) {
+            io.expectCount(cargoUB + 1, MaxCargoSlots, 1, QStringLiteral("cargo slots"));
+            s.Cargo.redim(cargoUB);
+            s.CargoUB = cargoUB;
+        } else {
+            s.Cargo.redim(-1);
+            s.CargoUB = cargoUB == 0 ? std::int16_t(-1) : cargoUB;
+        }
+    } else {
+        if (cargoUB < 0)
+            cargoUB = 0;
+        if (cargoUB > 0 && s.Cargo.ub() < cargoUB) {
+            throw RecordFileError(QStringLiteral("the hold of ship \"%1\" has %2 slots, not %3")
+                                      .arg(s.Name)
+                                      .arg(s.Cargo.size())
+                                      .arg(cargoUB + 1));
+        }
+        io.Integer(cargoUB);
+    }
+    if (cargoUB > 0) {
+        for (std::int32_t i = 0; i <= cargoUB; ++i)
+            io.Slot(s.Cargo[i]);
+    }
+
+    io.Integer(s.IlsOn);
+    io.Double(s.Hull);
+    io.Double(s.Fuel);
+    io.Long(s.FuelCapacity);
+    io.Double(s.PurchaseDate);
+    io.Double(s.Shields);
+    io.Double(s.PosX);
+    io.Double(s.VelY);
+    io.Double(s.PosY);
+    io.Double(s.VelX);
+    io.Long(s.TargetVelY);
+    io.Long(s.TargetVelX);
+    io.Long(s.Speed);
+    io.Long(s.ThrustMode);
+    io.Double(s.WeaponCharge);
+    io.Long(s.EngineThrust);
+    io.Long(s.EngineFuelUse);
+    io.String(s.EngineMaker);
+    io.String(s.EngineName);
+    io.Double(s.Mass);
+    TransferRoute(io, s.Route, false);
+    io.Long(s.Weapon);
+}
+
+template <class Io, class P>
+void TransferPlanet(Io& io, P& p)
+{
+    io.Double(p.PosY);
+    io.Double(p.PosX);
+    io.String(p.Name);
+    io.Integer(p.IsSystemCenter);
+    io.Long(p.Kind);
+    io.Long(p.NavImage);
+    io.Long(p.Spare);
+    if constexpr (Io::Reading)
+        p.Stores.reset();
+    for (std::int32_t s = 0; s < StoresPerPlanet; ++s) {
+        auto& store = p.Stores[s];
+        io.Long(store.Picture);
+        io.String(store.Name);
+        io.Long(store.Kind);
+        io.Long(store.MakerFilter);
+    }
+}
+
+template <class Io, class C>
+void TransferCommodity(Io& io, C& c)
+{
+    io.Money(c.Price[0]);
+    io.Money(c.Price[2]);
+    for (std::int32_t p = 0; p < PlanetCount; ++p)
+        io.Money(c.Price[p + PriceFactorOffset]);
+    for (std::int32_t p = 0; p < PlanetCount; ++p)
+        io.Long(c.Stock[p + PriceFactorOffset]);
+    io.String(c.Category);
+    io.String(c.Name);
+    io.Long(c.UnitMass);
+    io.Integer(c.Icon);
+    io.Long(c.ProducerKind);
+}
+
+template <class Io, class P>
+void TransferPilot(Io& io, P& p)
+{
+    io.Integer(p.Active);
+    io.Double(p.BirthDate);
+    io.Long(p.Ethics);
+    io.Integer(p.Female);
+    io.Long(p.Portrait);
+    io.Long(p.Intelligence);
+    io.Long(p.Kills);
+    io.Long(p.Mass);
+    io.Long(p.Morale);
+    io.String(p.NickName);
+    io.String(p.RealName);
+    io.Money(p.Salary);
+    io.Double(p.HireDate);
+    io.Long(p.TradeExperience);
+    io.Long(p.Ship);
+}
+
+template <class Io, class E>
+void TransferEngine(Io& io, E& e)
+{
+    io.Long(e.PriceFactor);
+    io.Long(e.Thrust);
+    io.Long(e.FuelUse);
+    io.String(e.Maker);
+    io.String(e.Name);
+}
+
+// The upper bound of a growing table: written from the table, read and
+// checked, then the table is made with that many default elements.
+template <class T>
+void TransferBound(RecordReader& io, Table<T>& table, std::int32_t max, std::int64_t recordsEach, const QString& what)
+{
+    std::int32_t ub = table.ub();
+    io.Long(ub);
+    io.expectCount(static_cast<std::int64_t>(ub) + 1, max, recordsEach, what);
+    table.redim(ub);
+}
+template <class T>
+void TransferBound(RecordWriter& io, const Table<T>& table, std::int32_t, std::int64_t, const QString&)
+{
+    io.Long(table.ub());
+}
+
+// Records 2 onwards (record 1, the identification text, is the caller's).
+template <class Io, class W>
+void TransferWorld(Io& io, W& w)
+{
+    io.String(w.PlayerName);
+    io.Double(w.GameDate);
+    io.Money(w.Cash);
+    io.Double(w.LendingRate);
+    io.Double(w.Inflation);
+    io.Integer(w.CurShip);
+    TransferBound(io, w.Ships, MaxSavedShips, ShipRecords, QStringLiteral("ships"));
+    for (std::int32_t i = 0; i <= w.Ships.ub(); ++i)
+        TransferShip(io, w.Ships[i]);
+    for (std::int32_t i = 0; i < PresetCount; ++i)
+        TransferRoute(io, w.Presets[i], true);
+    for (std::int32_t i = 0; i < PlanetCount; ++i)
+        TransferPlanet(io, w.Planets[i]);
+    for (std::int32_t i = 0; i < SystemMarkersUsed; ++i) {
+        auto& m = w.SystemMarkers[i];
+        io.Double(m.PosY);
+        io.Double(m.PosX);
+        io.Double(m.Frame);
+    }
+    for (std::int32_t i = 0; i < CommodityCount; ++i)
+        TransferCommodity(io, w.Commodities[i]);
+    TransferBound(io, w.Pilots, MaxSavedPilots, PilotRecords, QStringLiteral("pilots"));
+    io.Long(w.PayrollDay);
+    for (std::int32_t i = 0; i <= w.Pilots.ub(); ++i)
+        TransferPilot(io, w.Pilots[i]);
+    TransferBound(io, w.NewsLog, MaxSavedNewsLines, 1, QStringLiteral("news lines"));
+    for (std::int32_t i = 0; i <= w.NewsLog.ub(); ++i)
+        io.String(w.NewsLog[i]);
+    TransferBound(io, w.Engines, MaxSavedEngines, EngineRecords, QStringLiteral("engines"));
+    for (std::int32_t i = 0; i <= w.Engines.ub(); ++i)
+        TransferEngine(io, w.Engines[i]);
+}
+
+// ---- Checking a file's world ------------------------------------------------
+
+// Numbers a world never comes near: doubles, counts and amounts beyond these
+// are damage, and keeping below them keeps every later sum and rounding safe.
+constexpr double MaxMagnitude = 1e9;
+constexpr std::int64_t MaxQuantity = 1'000'000'000;
+constexpr std::int64_t MaxMoneyRaw = 1'000'000'000'000LL * Currency::Scale;
+
+// Sizes of the picture lists the saved indices count in (from 1).
+constexpr std::int32_t StorePictureCount = 11;  // store fronts
+constexpr std::int32_t CommodityIconCount = 16; // cargo icons
+constexpr std::int32_t PortraitCount = 25;      // the combined portrait list
+constexpr std::int32_t NavImageCount = 1;       // the navigation tree's node picture
+constexpr std::int32_t HeadingCount = 48;
+
+// Keeps the first problem found; the names are made only for a problem.
+class Checker {
+public:
+    bool ok() const { return problem_.isEmpty(); }
+    const QString& problem() const { return problem_; }
+
+    template <class Name>
+    void range(std::int64_t value, std::int64_t lo, std::int64_t hi, Name name)
+    {
+        if (ok() && (value < lo || value > hi))
+            problem_ = QStringLiteral("%1 is %2, not %3 to %4").arg(name()).arg(value).arg(lo).arg(hi);
+    }
+    template <class Name>
+    void flag(std::int16_t value, Name name)
+    {
+        if (ok() && value != True16 && value != False16)
+            problem_ = QStringLiteral("%1 is %2, neither true nor false").arg(name()).arg(value);
+    }
+    template <class Name>
+    void quantity(std::int64_t value, Name name)
+    {
+        range(value, -MaxQuantity, MaxQuantity, name);
+    }
+    template <class Name>
+    void number(double value, Name name)
+    {
+        if (ok() && !(std::isfinite(value) && std::abs(value) <= MaxMagnitude))
+            problem_ = QStringLiteral("%1 is not a usable number").arg(name());
+    }
+    template <class Name>
+    void money(Currency value, Name name)
+    {
+        if (ok() && (value.raw() < -MaxMoneyRaw || value.raw() > MaxMoneyRaw))
+            problem_ = QStringLiteral("%1 is not a usable amount").arg(name());
+    }
+    template <class Name>
+    void fail(bool failed, Name name)
+    {
+        if (ok() && failed)
+            problem_ = name();
+    }
+
+private:
+    QString problem_;
+};
+
+QString Of(const char* what, std::int64_t i)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i);
+}
+
+void CheckRoute(Checker& c, const Route& r, const QString& owner)
+{
+    auto name = [&](const char* field) { return [&, field] { return owner + QStringLiteral(" route ") + QLatin1String(field); }; };
+    c.range(r.Count, 0, MaxSavedWaypoints, name("count"));
+    for (std::int32_t k = 0; k < r.Count && c.ok(); ++k) {
+        const Waypoint& w = r.Waypoints[k];
+        auto wp = [&](const char* field) {
+            return [&, field] { return owner + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
+        };
+        c.range(w.Action, ActionBuy, ActionFuel, wp("action"));
+        c.range(w.Amount, AmountMax, MaxQuantity, wp("amount"));
+        c.range(w.Planet, 0, PlanetCount - 1, wp("planet"));
+        c.range(w.Item, 0, CommodityCount - 1, wp("item"));
+    }
+    c.quantity(r.Current, name("waypoint number"));
+    c.flag(r.Running, name("running switch"));
+}
+
+void CheckShip(Checker& c, const SavedGame& s, std::int32_t i, const Game& g)
+{
+    const Ship& ship = s.Ships[i];
+    const QString owner = Of("ship", i);
+    auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+
+    c.fail(!(IsPlanetTarget(ship.Target) && ship.Target < PlanetCount) && ship.Target != TargetNone,
+           [&] { return owner + QStringLiteral(" target %1 is no planet").arg(ship.Target); });
+    c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
+    c.range(ship.Pilot, -1, s.Pilots.ub(), name("pilot"));
+    c.range(ship.Heading, 0, HeadingCount, name("heading"));
+    c.range(ship.Model, 0, g.ShipModels.ub(), name("model"));
+    c.range(ship.ShotKind, 0, g.Weapons.size(), name("shot kind"));
+    c.range(ship.WantedHeading, 0, HeadingCount, name("wanted heading"));
+    c.number(ship.DestY, name("destination"));
+    c.number(ship.DestX, name("destination"));
+    for (std::int32_t k = 0; k <= ship.CargoUB && c.ok(); ++k) {
+        const CargoSlot& slot = ship.Cargo[k];
+        c.fail(slot.Item != CargoEmpty && !g.Commodities.contains(slot.Item),
+               [&] { return owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
+        c.money(slot.PaidPrice, name("cargo price"));
+    }
+    c.range(ship.CargoUB, -1, MaxCargoSlots - 1, name("hold size"));
+    c.range(ship.IlsOn, 0, 1, name("landing system switch"));
+    c.number(ship.Hull, name("hull"));
+    c.number(ship.Fuel, name("fuel"));
+    c.quantity(ship.FuelCapacity, name("fuel tank"));
+    c.number(ship.PurchaseDate, name("purchase date"));
+    c.number(ship.Shields, name("shields"));
+    c.number(ship.PosX, name("position"));
+    c.number(ship.VelY, name("velocity"));
+    c.number(ship.PosY, name("position"));
+    c.number(ship.VelX, name("velocity"));
+    c.quantity(ship.TargetVelY, name("target velocity"));
+    c.quantity(ship.TargetVelX, name("target velocity"));
+    c.quantity(ship.Speed, name("speed"));
+    c.range(ship.ThrustMode, ThrustOff, ThrustReverseAlt, name("thrust mode"));
+    c.number(ship.WeaponCharge, name("weapon charge"));
+    c.quantity(ship.EngineThrust, name("engine thrust"));
+    c.quantity(ship.EngineFuelUse, name("engine fuel use"));
+    c.number(ship.Mass, name("mass"));
+    c.fail(ship.inUse() && !(ship.Mass > 0), name("has no mass"));
+    CheckRoute(c, ship.Route, owner);
+    c.range(ship.Weapon, 0, g.Weapons.ub(), name("weapon"));
+}
+
+QString CheckSavedGame(const SavedGame& s, const Game& g)
+{
+    Checker c;
+    c.number(s.GameDate, [] { return QStringLiteral("the date"); });
+    c.money(s.Cash, [] { return QStringLiteral("the cash"); });
+    c.number(s.LendingRate, [] { return QStringLiteral("the lending rate"); });
+    c.number(s.Inflation, [] { return QStringLiteral("the inflation"); });
+    c.fail(!s.Ships.contains(s.CurShip) || !s.Ships[s.CurShip].inUse(),
+           [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(s.CurShip); });
+
+    for (std::int32_t i = 0; i <= s.Ships.ub() && c.ok(); ++i)
+        CheckShip(c, s, i, g);
+    for (std::int32_t i = 0; i < PresetCount && c.ok(); ++i)
+        CheckRoute(c, s.Presets[i], Of("preset", i + 1));
+
+    for (std::int32_t i = 0; i < PlanetCount && c.ok(); ++i) {
+        const Planet& p = s.Planets[i];
+        const QString owner = Of("planet", i);
+        auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+        c.number(p.PosY, name("position"));
+        c.number(p.PosX, name("position"));
+        c.flag(p.IsSystemCenter, name("system centre flag"));
+        c.range(p.Kind, ColonyIndustrial, ColonyMining, name("kind"));
+        c.range(p.NavImage, 1, NavImageCount, name("map picture"));
+        for (std::int32_t k = 0; k < StoresPerPlanet; ++k) {
+            const Store& st = p.Stores[k];
+            auto sname = [&](const char* field) {
+                return [&, field] { return owner + QStringLiteral(" store %1 %2").arg(k).arg(QLatin1String(field)); };
+            };
+            c.range(st.Picture, 1, StorePictureCount, sname("picture"));
+            c.range(st.Kind, StoreEmpty, StoreKindMax, sname("kind"));
+            c.range(st.MakerFilter, 0, 3, sname("maker filter"));
+        }
+    }
+
+    for (std::int32_t i = 0; i < SystemMarkersUsed && c.ok(); ++i) {
+        const SystemMarker& m = s.SystemMarkers[i];
+        auto name = [&](const char* field) { return [&, field] { return Of("marker", i) + QLatin1Char(' ') + QLatin1String(field); }; };
+        c.number(m.PosY, name("position"));
+        c.number(m.PosX, name("position"));
+        c.fail(!(m.Frame >= 0 && m.Frame <= m.FrameCount && m.Frame == std::floor(m.Frame)), name("frame is out of range"));
+    }
+
+    for (std::int32_t i = 0; i < CommodityCount && c.ok(); ++i) {
+        const Commodity& cm = s.Commodities[i];
+        const QString owner = Of("commodity", i);
+        auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+        for (std::int32_t k = 0; k < CommodityArraySize; ++k) {
+            c.money(cm.Price[k], name("price"));
+            c.fail(cm.Price[k] < Currency(0), name("price is below zero"));
+            c.quantity(cm.Stock[k], name("stock"));
+        }
+        c.range(cm.UnitMass, 0, MaxQuantity, name("unit mass"));
+        c.range(cm.Icon, 1, CommodityIconCount, name("icon"));
+        c.range(cm.ProducerKind, ColonyIndustrial, ColonyMining, name("producer kind"));
+    }
+
+    c.range(s.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
+    for (std::int32_t i = 0; i <= s.Pilots.ub() && c.ok(); ++i) {
+        const Pilot& p = s.Pilots[i];
+        const QString owner = Of("pilot", i);
+        auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+        c.flag(p.Active, name("hired flag"));
+        c.number(p.BirthDate, name("birth date"));
+        c.quantity(p.Ethics, name("ethics"));
+        c.flag(p.Female, name("sex"));
+        c.range(p.Portrait, p.Active ? 1 : 0, PortraitCount, name("portrait"));
+        c.quantity(p.Intelligence, name("intelligence"));
+        c.quantity(p.Kills, name("kills"));
+        c.quantity(p.Mass, name("mass"));
+        c.quantity(p.Morale, name("morale"));
+        c.money(p.Salary, name("salary"));
+        c.number(p.HireDate, name("hire date"));
+        c.quantity(p.TradeExperience, name("trade experience"));
+        c.range(p.Ship, -1, s.Ships.ub(), name("ship"));
+    }
+
+    c.range(s.NewsLog.ub(), 0, MaxSavedNewsLines, [] { return QStringLiteral("the news log size"); });
+    std::int32_t factoryEngines = 0;
+    for (const ShipModel& m : g.ShipModels)
+        factoryEngines = std::max(factoryEngines, m.StdEngine + 1);
+    c.range(s.Engines.size(), std::max(factoryEngines, 1), MaxSavedEngines,
+            [] { return QStringLiteral("the number of engines"); });
+    for (std::int32_t i = 0; i <= s.Engines.ub() && c.ok(); ++i) {
+        const Engine& e = s.Engines[i];
+        auto name = [&](const char* field) { return [&, field] { return Of("engine", i) + QLatin1Char(' ') + QLatin1String(field); }; };
+        c.range(e.Thrust, 0, MaxQuantity, name("thrust"));
+        c.range(e.FuelUse, 0, MaxQuantity, name("fuel use"));
+        c.range(e.PriceFactor, 0, MaxQuantity, name("price factor"));
+    }
+    return c.problem();
+}
+
+// Why a file of these bytes cannot be loaded; empty when it can, with its
+// world in out. wrongVersion tells a foreign first record from damage.
+QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bool& wrongVersion)
+{
+    wrongVersion = false;
+    RecordReader reader(bytes);
+    QString header;
+    try {
+        reader.String(header);
+    } catch (const RecordFileError&) {
+        header.clear();
+    }
+    if (header != SaveFileHeader) {
+        wrongVersion = true;
+        return LoadUnsupportedMessage;
+    }
+
+    // The tables the file fills only in part start as the running world's.
+    out.Presets = g.Presets;
+    out.Planets = g.Planets;
+    out.SystemMarkers = g.SystemMarkers;
+    out.Commodities = g.Commodities;
+    try {
+        TransferWorld(reader, out);
+    } catch (const RecordFileError& e) {
+        return e.text();
+    } catch (const TableIndexError& e) {
+        return QString::fromStdString(e.what());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("the file asks for more memory than there is");
+    }
+
+    // A ship that was after a pod or an enemy flies on without a target: the
+    // pods and enemies of the new world are not those of the saved one.
+    for (Ship& ship : out.Ships) {
+        if (ship.Target >= 700)
+            ship.Target = TargetNone;
+    }
+    return CheckSavedGame(out, g);
+}
+
+// Up to the first n records of a file in the program folder.
+QByteArray ReadHead(const Game& g, const QString& fileName, int records)
+{
+    const QString path = SaveFileInFolder(g, fileName);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(static_cast<qint64>(records) * RecordSize);
+}
+
+} // namespace
+
+QByteArray EncodeSavedGame(const Game& g)
+{
+    RecordWriter writer;
+    writer.String(SaveFileHeader);
+    TransferWorld(writer, g);
+    return writer.bytes();
+}
+
+LoadResult DecodeSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out)
+{
+    bool wrongVersion = false;
+    const QString problem = ReadSavedGame(bytes, g, out, wrongVersion);
+    if (wrongVersion)
+        return {LoadStatus::WrongVersion, LoadUnsupportedMessage};
+    if (!problem.isEmpty())
+        return {LoadStatus::Damaged, LoadErrorPrefix + problem};
+    return {LoadStatus::Loaded, {}};
+}
+
+void ApplySavedGame(Game& g, SavedGame&& s)
+{
+    g.PlayerName = std::move(s.PlayerName);
+    g.GameDate = s.GameDate;
+    g.Cash = s.Cash;
+    g.LendingRate = s.LendingRate;
+    g.Inflation = s.Inflation;
+    g.CurShip = s.CurShip;
+    g.Ships = std::move(s.Ships);
+    g.Presets = std::move(s.Presets);
+    g.Planets = std::move(s.Planets);
+    g.SystemMarkers = std::move(s.SystemMarkers);
+    g.Commodities = std::move(s.Commodities);
+    g.PayrollDay = s.PayrollDay;
+    g.Pilots = std::move(s.Pilots);
+    g.NewsLog = std::move(s.NewsLog);
+    g.Engines = std::move(s.Engines);
+}
+
+LoadResult LoadGame(Game& g)
+{
+    const QString path = SaveFileInFolder(g, g.LoadFileName);
+    if (path.isEmpty())
+        return {LoadStatus::Damaged, LoadErrorPrefix + QStringLiteral("no saved game was chosen")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {LoadStatus::Damaged, LoadErrorPrefix + file.errorString()};
+    if (file.size() > MaxSaveFileBytes)
+        return {LoadStatus::Damaged, LoadErrorPrefix + QStringLiteral("the file is far too large")};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {LoadStatus::Damaged, LoadErrorPrefix + file.errorString()};
+    file.close();
+
+    SavedGame saved;
+    LoadResult result = DecodeSavedGame(bytes, g, saved);
+    if (!result.loaded())
+        return result;
+    ApplySavedGame(g, std::move(saved));
+    AddMessage(g, QStringLiteral("[") + Format(g.GameDate, QStringLiteral("#######.000"))
+                      + QStringLiteral("] Game Loaded..."));
+    return result;
+}
+
+SaveResult SaveGame(Game& g, const QString& name, bool confirmOverwrite)
+{
+    const SaveNameCheck check = CheckSaveName(name);
+    if (!check.ok)
+        return {SaveStatus::Failed, check.message};
+    const QString path = SaveFilePath(g, check.name);
+    const auto failed = [&](const QString& why) {
+        return SaveResult{SaveStatus::Failed,
+                          QStringLiteral("The game could not be saved: %1. Any saved game named '%2' is "
+                                         "left as it was.")
+                              .arg(why, check.name)};
+    };
+
+    if (confirmOverwrite && QFileInfo::exists(path)) {
+        const MsgResult answer = g.ui().MessageBoxWithIcon(
+            QStringLiteral("A saved game named '") + check.name + QStringLiteral("' already exists.  Overwrite?"),
+            MsgButtons::YesNo, MsgIcon::Question);
+        if (answer != MsgResult::Yes)
+            return {SaveStatus::Cancelled, {}};
+    }
+
+    QByteArray bytes;
+    try {
+        bytes = EncodeSavedGame(g);
+    } catch (const RecordFileError& e) {
+        return failed(e.text());
+    }
+    // Never leave a file behind that the loader would refuse.
+    {
+        SavedGame readBack;
+        bool wrongVersion = false;
+        const QString problem = ReadSavedGame(bytes, g, readBack, wrongVersion);
+        if (!problem.isEmpty())
+            return failed(problem);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return failed(why);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return {SaveStatus::Saved, {}};
+}
+
+SavePreview ReadSavePreview(const Game& g, const QString& fileName)
+{
+    SavePreview preview;
+    preview.player = QStringLiteral("Player Name: unknown");
+    preview.date = QStringLiteral("Date: unknown");
+    preview.cash = QStringLiteral("Cash: unknown");
+
+    RecordReader reader(ReadHead(g, fileName, 4));
+    QString header, player;
+    double date = 0;
+    Currency cash;
+    try {
+        reader.String(header);
+        reader.String(player);
+        reader.Double(date);
+        reader.Money(cash);
+    } catch (const RecordFileError&) {
+        return preview;
+    }
+    if (header != SaveFileHeader || !std::isfinite(date) || std::abs(date) > MaxMagnitude)
+        return preview;
+    preview.readable = true;
+    preview.player = QStringLiteral("Player Name: ") + player;
+    preview.date = QStringLiteral("Date: ") + Format(date, QStringLiteral("#####.000"));
+    preview.cash = QStringLiteral("Cash: ") + Format(cash, QStringLiteral("###,###,###,###,###.00"));
+    return preview;
+}
+
+bool IsCurrentSaveFile(const Game& g, const QString& fileName)
+{
+    return ReadSavePreview(g, fileName).readable;
+}
+
+} // namespace kestrov

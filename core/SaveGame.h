@@ -1,0 +1,147 @@
+#pragma once
+// The saved game: one file of 128-byte records (core/RecordFile.h) in the
+// program folder, named after the game with the extension ".kessave".
+//
+// Record 1 holds the identification text, then PlayerName, GameDate, Cash,
+// LendingRate, Inflation, CurShip, ShipsUB (records 2 to 8), the ships from
+// record 9 on, the five route presets, the 41 planets with their stores, the
+// system markers 0..4, the 15 commodities, PilotsUB and PayrollDay, the
+// pilots, the news log and the engine catalogue; each value in its own
+// record, in the order SaveGame.cpp writes them.
+//
+// Saving never touches the old file until the new one is complete: the file
+// is written to a temporary file in the same folder, read back and checked,
+// and only then put in place of the old one. Loading reads the file into a
+// separate SavedGame, checks all of it, and only a file that passes replaces
+// the saved parts of the running world.
+
+#include "core/Currency.h"
+#include "core/Table.h"
+#include "core/WorldRecords.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace kestrov {
+
+class Game;
+
+inline const QString SaveFileHeader = QStringLiteral("Kestrovan SaveGame File 1.10");
+inline const QString SaveFileExtension = QStringLiteral(".kessave");
+
+// Message texts of saving and loading.
+inline const QString LoadUnsupportedMessage =
+    QStringLiteral("Error loading saved game, unsupported version!");
+// What the load dialog's OK shows for a file that is not of this version.
+inline const QString LoadDialogUnsupportedMessage =
+    QStringLiteral("Error loading saved game, unsupported version -- too many changes..");
+inline const QString LoadErrorPrefix = QStringLiteral("An error occurrred loading this saved game: ");
+
+// Sane limits of the tables a file may hold.
+constexpr std::int32_t MaxSavedShips = 1000;
+constexpr std::int32_t MaxSavedWaypoints = 1000;
+constexpr std::int32_t MaxSavedPilots = 1000;
+constexpr std::int32_t MaxSavedEngines = 10000;
+constexpr std::int32_t MaxSavedNewsLines = 1000000;
+// Files larger than this are not read at all.
+constexpr std::int64_t MaxSaveFileBytes = 256LL * 1024 * 1024;
+
+// Everything a saved game holds, under the names the world uses. Tables the
+// file fills only in part (planets, markers, commodities, presets) start as
+// copies of the running world, so their unsaved fields keep its values.
+struct SavedGame {
+    QString PlayerName;
+    double GameDate = 0;
+    Currency Cash;
+    double LendingRate = 0;
+    double Inflation = 0;
+    std::int16_t CurShip = 0;
+    Table<Ship> Ships;
+    FixedTable<Route, PresetCount> Presets;
+    FixedTable<Planet, PlanetCount> Planets;
+    FixedTable<SystemMarker, SystemMarkerSlots> SystemMarkers;
+    FixedTable<Commodity, CommodityCount> Commodities;
+    std::int32_t PayrollDay = 1;
+    Table<Pilot> Pilots;
+    Table<QString> NewsLog;
+    Table<Engine> Engines;
+};
+
+// ---- Saving -------------------------------------------------------------------
+
+enum class SaveStatus {
+    Saved,     // the file is written
+    Cancelled, // the player answered No to the overwrite question
+    Failed,    // nothing was written; message says why (an old file is kept)
+};
+
+struct SaveResult {
+    SaveStatus status = SaveStatus::Failed;
+    QString message; // for a message box; empty unless Failed
+    bool saved() const { return status == SaveStatus::Saved; }
+};
+
+// The whole file for the running world. Throws RecordFileError when a value
+// does not fit its record (a text over 126 characters, a count that does not
+// match its table) rather than write a broken file.
+QByteArray EncodeSavedGame(const Game& g);
+
+// Saves the running world under the game name typed in the save dialog:
+// checks the name (core/SaveNames.h), asks "A saved game named '...' already
+// exists.  Overwrite?" (Yes/No, question icon) when the file exists and
+// confirmOverwrite is set, then writes the file in the program folder. The
+// save dialog shows the message of a failure and stays open.
+SaveResult SaveGame(Game& g, const QString& name, bool confirmOverwrite);
+
+// ---- Loading ------------------------------------------------------------------
+
+enum class LoadStatus {
+    Loaded,
+    WrongVersion, // the first record is not SaveFileHeader; message LoadUnsupportedMessage
+    Damaged,      // unreadable, cut short or inconsistent; message LoadErrorPrefix + why
+};
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Damaged;
+    QString message; // for a message box; empty when Loaded
+    bool loaded() const { return status == LoadStatus::Loaded; }
+};
+
+// Reads a whole file into out and checks it against the running (freshly
+// built) world: every count within the file and the limits above, CurShip a
+// ship in use, every index inside its table, every number finite and sane.
+// Targets of 700 and above (pods, enemies) are cleared to TargetNone. out is
+// only meaningful when the result is Loaded.
+LoadResult DecodeSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out);
+
+// Puts a checked SavedGame into the running world. The fields the file does
+// not hold keep their values; Ship.CargoUpgrades and Ship.EngineValue are 0.
+void ApplySavedGame(Game& g, SavedGame&& saved);
+
+// Reads the file AppFolder & LoadFileName over the world that the game start
+// has just built. On success the message queue gets "[date] Game Loaded..."
+// (not the news log), and the caller then switches to the saved flown ship
+// (SwitchToShip(CurShip)). On failure nothing of the world has changed and
+// the caller shows the message; a damaged file starts no game.
+LoadResult LoadGame(Game& g);
+
+// ---- The load dialog ------------------------------------------------------------
+
+// The preview of a file in the load dialog: the label texts "Player Name: ",
+// "Date: " and "Cash: " with the values of records 2 to 4, or with "unknown"
+// for a file that is not a readable saved game of this version.
+struct SavePreview {
+    bool readable = false;
+    QString player;
+    QString date;
+    QString cash;
+};
+SavePreview ReadSavePreview(const Game& g, const QString& fileName);
+
+// The load dialog's OK check: the file's first record is SaveFileHeader and
+// its preview is readable. The dialog shows LoadDialogUnsupportedMessage
+// otherwise.
+bool IsCurrentSaveFile(const Game& g, const QString& fileName);
+
+} // namespace kestrov
