@@ -1,0 +1,175 @@
+#include "core/Game.h"
+#include "core/GameTick.h"
+#include "core/TickSteps.h"
+#include "core/screens/GameDriver.h"
+#include "core/screens/frmMain.h"
+#include "platform/Display.h"
+#include "support/TestWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kestrov;
+
+namespace {
+
+// The program's screen handling as far as the cockpit goes.
+class DriverUi final : public GameUi {
+public:
+    GameDriver* driver = nullptr;
+    std::function<void()> onDoEvents;
+    int menus = 0;
+
+    MsgResult MessageBox(const QString&, MsgButtons) override { return MsgResult::Ok; }
+    void OpenScreen(ScreenId) override {}
+    void DoEvents() override
+    {
+        QCoreApplication::processEvents();
+        if (onDoEvents)
+            onDoEvents();
+    }
+    double Now() override { return 45000.0; }
+    void ShowScreen(ScreenId s) override
+    {
+        if (s == ScreenId::Cockpit)
+            driver->showCockpit();
+    }
+    void HideScreen(ScreenId s) override
+    {
+        if (s == ScreenId::Cockpit)
+            driver->hideCockpit();
+    }
+    void UnloadScreen(ScreenId s) override
+    {
+        if (s == ScreenId::Cockpit)
+            driver->unloadCockpit();
+    }
+    void RefreshScreen(ScreenId s) override
+    {
+        if (s == ScreenId::Cockpit)
+            driver->refreshCockpit();
+    }
+    void ShowMenuWithNextTip() override { ++menus; }
+};
+
+class Driven : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
+        g = test::MakeGame();
+        driver = std::make_unique<GameDriver>(*g);
+        ui.driver = driver.get();
+        g->setUi(&ui);
+        LayoutCockpit(*g);
+        g->FirstShipName = "Pelican";
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g->setUi(nullptr);
+        SetDisplayOverride(std::nullopt);
+    }
+    // Runs the event loop until the condition holds (at most a few seconds).
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
+    DriverUi ui;
+    std::unique_ptr<Game> g;
+    std::unique_ptr<GameDriver> driver;
+};
+
+} // namespace
+
+TEST_F(Driven, LimitModeTicksOnTheTimerAndTheDateAdvances)
+{
+    g->options.RunWideOpen = false;
+    g->options.SpeedInterval = 1;
+    ASSERT_TRUE(driver->startGame());
+    ASSERT_TRUE(driver->cockpitLoaded());
+    EXPECT_TRUE(driver->cockpit().isVisible());
+    EXPECT_EQ(driver->cockpit().lblShipName()->text(), "Pelican");
+    EXPECT_EQ(driver->cockpit().lblCash()->text(), "$4,000.00");
+    ASSERT_TRUE(RunUntil([&] { return g->Cockpit.FramesPresented >= 1; }));
+    EXPECT_EQ(driver->cockpit().lblDate()->text(), "[3000.001]");
+}
+
+TEST_F(Driven, RunWideOpenTicksBackToBack)
+{
+    ASSERT_TRUE(driver->startGame());
+    ASSERT_TRUE(RunUntil([&] { return g->Cockpit.lblDate == "[3000.002]"; }));
+    EXPECT_EQ(driver->cockpit().lblDate()->text(), "[3000.002]");
+    EXPECT_EQ(g->Cockpit.TicksDropped, 0u);
+}
+
+TEST_F(Driven, NoTicksWhilePaused)
+{
+    ASSERT_TRUE(driver->startGame());
+    g->GamePaused = True16;
+    const auto phase = g->TickPhase;
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(g->TickPhase, phase);
+    g->GamePaused = False16;
+    ASSERT_TRUE(RunUntil([&] { return g->TickPhase != phase; }));
+}
+
+TEST_F(Driven, AnEventDuringATickIsDropped)
+{
+    ASSERT_TRUE(driver->startGame());
+    g->TickCount = 10; // ticks yield
+    int nested = 0;
+    ui.onDoEvents = [&] {
+        if (nested++ == 0)
+            driver->onTimer(); // a timer event while the tick waits in its yield
+    };
+    const auto phase = g->TickPhase;
+    driver->onTimer();
+    EXPECT_EQ(g->TickPhase, phase + 1);
+    EXPECT_GE(g->Cockpit.TicksDropped, 1u);
+}
+
+TEST_F(Driven, ClosingTheCockpitInsideATickUnloadsItAfterTheTick)
+{
+    ASSERT_TRUE(driver->startGame());
+    g->TickCount = 10;
+    bool loadedInsideTick = false;
+    ui.onDoEvents = [&] {
+        if (g->GameStopped == 0 && driver->cockpitLoaded()) {
+            driver->cockpit().close();      // Form_Unload: ReturnToMenu
+            driver->cockpit().close();      // a second close changes nothing more
+            loadedInsideTick = driver->cockpitLoaded();
+        }
+    };
+    driver->onTimer();
+    EXPECT_TRUE(loadedInsideTick);          // the rest of the tick still had it
+    EXPECT_EQ(g->GameStopped, 1);
+    EXPECT_EQ(ui.menus, 1);                 // the next tip, once
+    EXPECT_FALSE(driver->cockpitLoaded());
+    EXPECT_FALSE(driver->running());
+    EXPECT_EQ(g->Cockpit.lblDate, "[9999.999]"); // back to its design values
+}
+
+TEST_F(Driven, ClosingTheCockpitBetweenTicksEndsTheGame)
+{
+    g->options.RunWideOpen = false;
+    g->options.SpeedInterval = 1;
+    ASSERT_TRUE(driver->startGame());
+    ASSERT_TRUE(RunUntil([&] { return g->Cockpit.FramesPresented >= 1; }));
+    driver->cockpit().close();
+    EXPECT_EQ(g->GameStopped, 1);
+    EXPECT_EQ(ui.menus, 1);
+    EXPECT_FALSE(driver->cockpitLoaded());
+    ASSERT_TRUE(RunUntil([&] { return !driver->running(); }));
+}

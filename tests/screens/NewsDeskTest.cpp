@@ -1,0 +1,38 @@
+#include "core/Game.h"
+#include "core/screens/PictureButton.h"
+#include "core/screens/frmNewsDesk.h"
+#include "support/TestWorld.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace kestrov;
+
+TEST(NewsDesk, ListsTheLogOldestFirstWithoutBlankLines)
+{
+    auto g = test::MakeGame();
+    g->NewsLog.redim(4);
+    g->NewsLog[1] = "[3000.000] Game Start...";
+    g->NewsLog[2] = "   ";
+    g->NewsLog[3] = "[3000.004] Beer Shortage! Prices are up by 15.00";
+    g->NewsLog[4] = "";
+    frmNewsDesk desk(*g);
+    desk.Form_Activate();
+    ASSERT_EQ(desk.List1()->count(), 2);
+    EXPECT_EQ(desk.List1()->item(0)->text(), "[3000.000] Game Start...");
+    EXPECT_EQ(desk.List1()->item(1)->text(), "[3000.004] Beer Shortage! Prices are up by 15.00");
+    EXPECT_EQ(desk.windowTitle(), "News");
+}
+
+TEST(NewsDesk, FilledAnewEachTimeItIsShown)
+{
+    auto g = test::MakeGame();
+    g->NewsLog.redim(1);
+    g->NewsLog[1] = "one";
+    frmNewsDesk desk(*g);
+    desk.show();
+    EXPECT_EQ(desk.List1()->count(), 1);
+    EXPECT_TRUE(desk.cmdClose()->isDefault());
+    desk.cmdClose()->click();
+    EXPECT_FALSE(desk.isVisible());
+}
