@@ -103,6 +103,10 @@ struct NavScreenState {
     PictureRef imgTarget;
     QString lblRange;
     QRgb lblAutopilotColor = SwitchOffColor;
+    // "Show Planet names" and "Show System Names" (1 = ticked): what the
+    // planets print beside their dots on the map.
+    std::int16_t chkShowNames = 0;
+    std::int16_t chkShowSysNames = 0;
 };
 
 // The trade center's cash label, written by UpdateCashDisplay whether or not

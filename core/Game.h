@@ -15,6 +15,7 @@
 #include "core/Random.h"
 #include "core/Table.h"
 #include "core/WorldRecords.h"
+#include "planets/PlanetState.h"
 
 #include <QImage>
 #include <QString>
@@ -154,6 +155,9 @@ public:
     NavScreenState NavScreen;     // frmNav's target display
     TradeScreenState TradeScreen; // frmPlanetTrade's cash label
     PriceIndexState PriceIndex;   // frmWorld's lending-rate label
+    PlanetScreenState PlanetScreen; // frmPlanet
+    TradeCenterState TradeCenter;   // frmPlanetTrade's lists, title and picture
+    QuanityState Quanity;           // frmQuanity
 
     // ---- View buffers -------------------------------------------------------
     // Index LowResMode: 0 the 800-pixel buffer of the 600-pixel view, 1 the
@@ -163,6 +167,9 @@ public:
     // The navigation map's buffer; sized by the navigation screen (null
     // until then), redrawn from nothing every tick while that screen is open.
     QImage NavBuffer;
+    // The 100 x 100 scratch buffer of the big planets: it holds picture
+    // PlanetBufferImage of imlSt1 for stretching (kept for the whole run).
+    QImage PlanetBuffer;
     QImage& viewBuffer() { return ViewBuffer[LowResMode]; }
 
 private:

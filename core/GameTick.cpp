@@ -6,6 +6,7 @@
 #include "core/Sound.h"
 #include "core/TickSteps.h"
 #include "flight/EngineNews.h"
+#include "planets/Landing.h"
 #include "resources/Pictures.h"
 
 #include <QPainter>

@@ -32,6 +32,7 @@ enum class ScreenId {
     Nav,         // frmNav, the navigation screen
     Cargo,       // frmCargo
     Load,        // frmLoad
+    Quanity,     // frmQuanity, the purchase quantity dialog
 };
 
 class GameUi {

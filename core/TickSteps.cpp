@@ -43,7 +43,6 @@ void BlitLidar(Game&) {}
 
 // ---- The world in flight: filled by planets in flight and landing, jump
 // gates, cargo pods and the player's shots -----------------------------------
-void UpdatePlanets(Game&) {}
 void UpdateJumpGates(Game&) {}
 void UpdateCargoPods(Game&) {}
 void UpdateShots(Game&) {}

@@ -24,8 +24,8 @@ void PresentFrame(Game& g);       // the finished view onto the viewport
 void DrawTargetLine(Game& g);
 void BlitLidar(Game& g);
 
+// ---- Planets in flight and landing: planets/Landing.h --------------------
 // ---- The world in flight (game core) --------------------------------------
-void UpdatePlanets(Game& g);      // world shift, landing, planet drawing
 void UpdateJumpGates(Game& g);    // gates and the sun
 void UpdateCargoPods(Game& g);
 void UpdateShots(Game& g);        // the player's shots and missiles

@@ -41,6 +41,9 @@ struct Route {
     Table<Waypoint> Waypoints;     // 0..Count-1; an empty route holds 0..0 or nothing
     Bool16 Running = False16;      // -1 = the autopilot runs this route
     std::int32_t Current = -1;     // 1-based active waypoint; -1 = none chosen yet
+    // The autopilot runs a route only while it is switched on and has at
+    // least one waypoint: an emptied route may keep Running -1.
+    bool runs() const { return Running == True16 && Count >= 1; }
     bool operator==(const Route&) const = default;
 };
 

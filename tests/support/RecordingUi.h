@@ -29,7 +29,14 @@ public:
         }
         return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
     }
-    void OpenScreen(ScreenId screen) override { screens.push_back(screen); }
+    // Runs while a modal screen is "open" (a test playing the player).
+    std::function<void(ScreenId)> onOpenScreen;
+    void OpenScreen(ScreenId screen) override
+    {
+        screens.push_back(screen);
+        if (onOpenScreen)
+            onOpenScreen(screen);
+    }
 
     // Screens shown, hidden, unloaded and refreshed without waiting, in
     // order, as "show Cockpit", "hide Menu", "unload Nav", "refresh Splash",
@@ -58,6 +65,7 @@ public:
         case ScreenId::Nav: return QStringLiteral("Nav");
         case ScreenId::Cargo: return QStringLiteral("Cargo");
         case ScreenId::Load: return QStringLiteral("Load");
+        case ScreenId::Quanity: return QStringLiteral("Quanity");
         default: return QString::number(static_cast<int>(s));
         }
     }

@@ -1,0 +1,51 @@
+#include "fleet/Refuel.h"
+
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/Messages.h"
+#include "core/Numbers.h"
+
+#include <algorithm>
+
+namespace kestrov {
+
+void AutoRefuel(Game& g, std::int32_t ship, bool emergency, bool forced)
+{
+    Ship& s = g.Ships[ship];
+    // A tank holding more than its capacity buys nothing; fuel is never sold.
+    double units = std::max(0.0, s.FuelCapacity - s.Fuel);
+    Currency cost = Currency::fromDouble(units);
+    if (!(cost >= Currency(150) || forced))
+        return;
+    if (g.Cash < cost) {
+        // Half the cash buys fuel; a purse at or below zero buys none.
+        cost = g.Cash > Currency() ? Currency::fromDouble(g.Cash.toDouble() / 2) : Currency();
+        units = cost.toDouble();
+    }
+    if (emergency) {
+        Currency charge = Currency(2) * cost;
+        if (g.Cash < charge) {
+            // All that is left, never a debt: no money, no charge, no fuel.
+            charge = std::max(g.Cash, Currency());
+            units = charge.toDouble() / 2;
+        }
+        AddMessage(g, s.Name + QStringLiteral(": emergency re-fuel cost was ")
+                          + Format(charge, QStringLiteral("$###,###.00")));
+        g.Cash -= charge;
+        s.Fuel += units;
+        UpdateCashDisplay(g);
+        return;
+    }
+    if (!(g.Cash > cost))
+        return;
+    if (cost > Currency())
+        AddMessage(g, s.Name + QStringLiteral(": topping off tanks -- fuel cost was ")
+                          + Format(cost, QStringLiteral("$###,###.00")));
+    g.Cash -= cost;
+    s.Fuel += units;
+    // The cash labels follow at once: a landing opens the trade center
+    // with this cash.
+    UpdateCashDisplay(g);
+}
+
+} // namespace kestrov

@@ -1,0 +1,65 @@
+#include "flight/CargoHold.h"
+
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/Messages.h"
+#include "core/Numbers.h"
+#include "planets/Prices.h"
+#include "planets/Trading.h"
+
+namespace kestrov {
+
+std::int32_t AddCargo(Game& g, std::int32_t item, std::int32_t qty, bool verbose, std::int32_t ship,
+                      Currency cost)
+{
+    std::int32_t result = CargoNothingLoaded;
+    for (std::int32_t unit = 0; unit < qty; ++unit) {
+        Ship& s = g.Ships[ship];
+        std::int32_t slot = 0;
+        while (slot <= s.CargoUB && s.Cargo[slot].Item != CargoEmpty)
+            ++slot;
+        if (slot > s.CargoUB) {
+            if (verbose)
+                AddMessage(g, QStringLiteral("cargo hold full -- unable to load cargo!"));
+            return CargoHoldFull;
+        }
+        s.Cargo[slot].Item = item;
+        s.Cargo[slot].PaidPrice = cost;
+        s.Mass += g.Commodities[item].UnitMass;
+        result = CargoLoaded;
+    }
+    if (result == CargoLoaded && verbose)
+        AddMessage(g, PlainText(qty) + QLatin1Char(' ') + g.Commodities[item].Name
+                          + QStringLiteral(" secured in cargo bay."));
+    return result;
+}
+
+void UnloadCargo(Game& g, std::int32_t item, std::int32_t ship)
+{
+    Ship& s = g.Ships[ship];
+    for (std::int32_t slot = 0; slot <= s.CargoUB; ++slot) {
+        if (s.Cargo[slot].Item == item) {
+            s.Cargo[slot].Item = CargoEmpty;
+            s.Mass -= g.Commodities[item].UnitMass;
+            return;
+        }
+    }
+}
+
+void SellAllCargo(Game& g, std::int32_t item)
+{
+    const std::int16_t last = g.flown().CargoUB;
+    for (std::int32_t slot = 0; slot <= last; ++slot) {
+        Ship& s = g.flown();
+        if (s.Cargo[slot].Item != item)
+            continue;
+        s.Cargo[slot].Item = CargoEmpty;
+        g.Cash += CommodityPrice(g, item, g.CurPlanet);
+        PlanetStock(g, item, g.CurPlanet) += 1;
+        s.Mass -= g.Commodities[item].UnitMass;
+    }
+    FillShipInventory(g);
+    UpdateCashDisplay(g);
+}
+
+} // namespace kestrov

@@ -1,0 +1,303 @@
+#include "planets/Landing.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "fleet/Refuel.h"
+#include "planets/Discovery.h"
+#include "planets/PlanetScreen.h"
+#include "planets/Trading.h"
+#include "platform/Blit.h"
+#include "resources/Pictures.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kestrov {
+
+namespace {
+
+const QString PlanetList = QStringLiteral("imlSt1");
+
+constexpr QRgb TargetLabelColour = 0xFFBEBEBE;   // RGB(190, 190, 190)
+constexpr QRgb DotColour = 0xFFBEBEBE;           // RGB(190, 190, 190)
+constexpr QRgb DimColour = 0xFF6E6E6E;           // RGB(110, 110, 110)
+constexpr QRgb TargetBoxColour = 0xFF46AA46;     // RGB(70, 170, 70)
+constexpr QRgb HoverLabelColour = 0xFFD2D2D2;    // RGB(210, 210, 210)
+constexpr QRgb HoverBoxColour = 0xFFFFED60;      // RGB(255, 237, 96)
+constexpr QRgb SystemLabelColour = 0xFF5A5A5A;   // RGB(90, 90, 90)
+
+const QFont& NavMapFont()
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Verdana"));
+        f.setPointSizeF(8.25);
+        return f;
+    }();
+    return font;
+}
+
+const QFont& LidarFont()
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(7);
+        return f;
+    }();
+    return font;
+}
+
+// A map or lidar coordinate as a whole pixel, halves to even; far planets
+// stay far without overflowing.
+std::int32_t ToPixel(double v)
+{
+    return CLng(std::clamp(v, -1.0e9, 1.0e9));
+}
+
+// Prints the text with its top-left corner at (x, y).
+void PrintAt(QPainter& p, int x, int y, QRgb colour, const QString& text)
+{
+    p.setPen(QColor::fromRgb(colour));
+    p.drawText(x, y + p.fontMetrics().ascent(), text);
+}
+
+// One pixel.
+void Dot(QPainter& p, int x, int y, QRgb colour)
+{
+    p.setPen(QColor::fromRgb(colour));
+    p.drawPoint(x, y);
+}
+
+// The outline of the box from (x1, y1) to (x2, y2), both corners included.
+void Box(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    p.setPen(QColor::fromRgb(colour));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+bool MayLand(const Ship& ship, std::int32_t planet)
+{
+    if (ship.AutopilotOn != 0)
+        return ship.Target == planet;
+    return ship.IlsOn != 0;
+}
+
+// The planet on the navigation map; the first hovered planet of the pass
+// takes the hover.
+void DrawOnNavMap(Game& g, std::int32_t i, bool& hoverTaken)
+{
+    QImage& map = g.NavBuffer;
+    if (map.isNull() || g.NavZoom == 0)
+        return;
+    const Planet& planet = g.Planets[i];
+    const double scale = g.NavZoom * 0.5;
+    const std::int32_t x = ToPixel((planet.PosX - g.ViewMargin - 48) / scale + g.NavCentre);
+    const std::int32_t y = ToPixel((planet.PosY - g.ViewMargin - 48) / scale + g.NavCentre);
+    if (!(x > 0 && x < 2 * g.NavCentre && y > 0 && y < 2 * g.NavCentre))
+        return;
+    QPainter p(&map);
+    p.setFont(NavMapFont());
+    if (g.flown().Target == i) {
+        PrintAt(p, x, y, TargetLabelColour, planet.Name);
+        Dot(p, x, y, DimColour);
+        Box(p, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
+    } else {
+        const bool hovered = g.NavMouseY - 4 < y && y < g.NavMouseY + 4 && g.NavMouseX - 4 < x && x < g.NavMouseX + 4;
+        if (hovered && !hoverTaken) {
+            PrintAt(p, x, y, HoverLabelColour, planet.Name);
+            g.NavHover = i + 1;
+            Box(p, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
+            hoverTaken = true;
+        } else if (!hovered && g.NavScreen.chkShowNames == 1) {
+            PrintAt(p, x, y, DimColour, planet.Name);
+        }
+    }
+    if (g.NavScreen.chkShowSysNames == 1 && planet.IsSystemCenter == True16) {
+        QFont bold = p.font();
+        bold.setBold(true);
+        p.setFont(bold);
+        PrintAt(p, x - 25, y - 15, SystemLabelColour, planet.Name + QStringLiteral(" System"));
+        p.setFont(NavMapFont());
+    }
+    Dot(p, x, y, DotColour);
+}
+
+// The planet's blip on the lidar.
+void PlotOnLidar(Game& g, std::int32_t i)
+{
+    QImage& lidar = g.LidarBuffer;
+    if (lidar.isNull() || g.LidarRange == 0)
+        return;
+    const Planet& planet = g.Planets[i];
+    const double reach = g.LidarRange * 50.0;
+    if (!(-(reach + g.ViewMargin) <= planet.PosY && planet.PosY <= reach && -(reach + g.ViewMargin) <= planet.PosX
+          && planet.PosX <= reach))
+        return;
+    const double scale = g.LidarRange * 0.5;
+    const std::int32_t x = ToPixel((planet.PosX - g.ViewMargin - 48) / scale + 50);
+    const std::int32_t y = ToPixel((planet.PosY - g.ViewMargin - 48) / scale + 50);
+    if (!(x > 0 && x < 100 && y > 0 && y < 100))
+        return;
+    QPainter p(&lidar);
+    p.setFont(LidarFont());
+    if (g.flown().Target == i) {
+        PrintAt(p, x, y, DimColour, planet.Name);
+        Dot(p, x, y, DimColour);
+        Box(p, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
+        return;
+    }
+    const bool hovered = g.LidarMouseY - 2 < y && y < g.LidarMouseY + 2 && g.LidarMouseX - 2 < x && x < g.LidarMouseX + 2;
+    if (hovered && g.LidarHover == HoverNone) {
+        PrintAt(p, x, y, HoverLabelColour, planet.Name);
+        g.LidarHover = i + 1;
+        Box(p, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
+    }
+    Dot(p, x, y, DotColour);
+}
+
+} // namespace
+
+std::int32_t PlanetPictureInSpace(std::int32_t planet)
+{
+    return planet < Pictures().count(PlanetList) ? planet + 1 : 1;
+}
+
+std::int32_t PlanetPictureOnScreens(std::int32_t planet)
+{
+    return planet < Pictures().count(PlanetList) - 1 ? planet + 1 : 1;
+}
+
+bool PlanetIsCentred(const Game& g, const Planet& planet)
+{
+    const double h = (g.ViewSize - 100) / 2.0;
+    const double low = h - (planet.DrawSize - 50);
+    const double high = h + 25;
+    return low < planet.PosX && planet.PosX < high && low < planet.PosY && planet.PosY < high;
+}
+
+void LandOnPlanet(Game& g, std::int32_t planet)
+{
+    AutoRefuel(g, g.CurShip, false, false);
+    g.CurPlanet = planet;
+    FillShipInventory(g);
+    FillStationInventory(g);
+
+    const Planet& p = g.Planets[g.CurPlanet];
+    switch (p.Kind) {
+    case ColonyIndustrial:
+        g.PlanetScreen.lblPlanet = p.Name + QStringLiteral(" Spaceport");
+        g.TradeCenter.lblPlanet = p.Name + QStringLiteral(" Trade Center");
+        break;
+    case ColonyFarming:
+        g.PlanetScreen.lblPlanet = p.Name + QStringLiteral(" Farming Colony");
+        g.TradeCenter.lblPlanet = p.Name + QStringLiteral(" Farmers Market");
+        break;
+    case ColonyMining:
+        g.PlanetScreen.lblPlanet = p.Name + QStringLiteral(" Mining Colony");
+        g.TradeCenter.lblPlanet = p.Name + QStringLiteral(" Trade Center");
+        break;
+    default:
+        break;
+    }
+    const PictureRef picture{PlanetList, PlanetPictureOnScreens(planet)};
+    g.PlanetScreen.imgplanet = picture;
+    g.TradeCenter.imgPlanet = picture;
+    LoadPlanetScreen(g);
+    RevealPlanet(g, planet);
+
+    // A ship on a running route trades without the planet screen and flies on.
+    if (g.flown().Route.runs())
+        return;
+    g.ui().OpenScreen(ScreenId::Planet);
+
+    Ship& ship = g.flown();
+    ship.ThrustMode = ThrustOff;
+    g.TurnCmd = TurnNone;
+    ship.VelY = 0;
+    ship.VelX = 0;
+    ship.AutopilotOn = 0;
+    ship.IlsOn = 0;
+    g.Cockpit.lblGearColor = SwitchOffColor;
+}
+
+void UpdatePlanets(Game& g)
+{
+    bool navHoverTaken = false;
+    for (std::int32_t i = 0; i < PlanetCount; ++i) {
+        if (g.Planets[i].Active == 0)
+            continue;
+        // 1. The world moves past the flown ship.
+        g.Planets[i].PosY += g.flown().VelY;
+        g.Planets[i].PosX += g.flown().VelX;
+        // 2. Landing.
+        if (g.TickPhase == LidarPhase && PlanetIsCentred(g, g.Planets[i]) && MayLand(g.flown(), i))
+            LandOnPlanet(g, i);
+        // 3. Navigation map.
+        if (g.NavScreenOpen == True16)
+            DrawOnNavMap(g, i, navHoverTaken);
+        // 4. Lidar.
+        if (g.TickPhase == LidarPhase)
+            PlotOnLidar(g, i);
+        // 5. Discovery and the space view.
+        const Planet& planet = g.Planets[i];
+        const double near = -(planet.DrawSize + g.ViewMargin);
+        if (near <= planet.PosY && planet.PosY <= g.ViewSize && near <= planet.PosX && planet.PosX <= g.ViewSize) {
+            RevealPlanet(g, i);
+            DrawPlanetImage(g, PlanetPictureInSpace(i), planet.PosX + g.ViewMargin, planet.PosY + g.ViewMargin,
+                            planet.DrawSize);
+        }
+    }
+}
+
+void DrawPlanetImage(Game& g, std::int32_t image, double x, double y, std::int32_t size)
+{
+    QImage& view = g.viewBuffer();
+    if (view.isNull())
+        return;
+    if (!g.options.bigPlanetsOn()) {
+        if (y <= 0 || x <= 0)
+            return;
+        QPainter p(&view);
+        Pictures().draw(p, PlanetList, image, CLng(x), CLng(y));
+        return;
+    }
+    if (g.PlanetBufferImage != image || g.PlanetBuffer.isNull()) {
+        if (g.PlanetBuffer.isNull())
+            g.PlanetBuffer = QImage(100, 100, QImage::Format_RGB32);
+        g.PlanetBuffer.fill(Qt::black);
+        QPainter p(&g.PlanetBuffer);
+        Pictures().draw(p, PlanetList, image, 0, 0);
+        g.PlanetBufferImage = image;
+    }
+    // Clip against the left and top edges; right and bottom clip themselves.
+    const double scale = size / 98.0;
+    std::int32_t dx, dw, sx, sw;
+    if (x < 0) {
+        dx = 0;
+        dw = CLng(size + x);
+        sx = CLng(98 - dw / scale);
+        sw = 98 - sx;
+    } else {
+        dx = CLng(x);
+        dw = size;
+        sx = 0;
+        sw = 98;
+    }
+    std::int32_t dy, dh, sy, sh;
+    if (y < 0) {
+        dy = 0;
+        dh = CLng(size + y);
+        sy = CLng(98 - dh / scale);
+        sh = 98 - sy;
+    } else {
+        dy = CLng(y);
+        dh = size;
+        sy = 0;
+        sh = 98;
+    }
+    StretchBlt(view, dx, dy, dw, dh, g.PlanetBuffer, sx, sy, sw, sh);
+}
+
+} // namespace kestrov
