@@ -1,0 +1,176 @@
+#include "planets/screens/frmPlanet.h"
+
+#include "core/Game.h"
+#include "core/screens/PictureButton.h"
+#include "planets/PlanetScreen.h"
+#include "resources/Pictures.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace kestrov {
+
+namespace {
+
+// Design places in pixels (the design's twips / 15).
+constexpr QSize PanelSize{527, 363};
+constexpr int PanelBottomGap = 18;
+constexpr int BackdropOverlap = 250;
+constexpr QRect PlanetPicture{15, 10, 50, 49};
+constexpr QRect PlanetCaption{75, 14, 340, 30};
+constexpr QPoint LaunchAt{422, 16};
+constexpr QSize FrontSize{171, 50};
+constexpr int FrontColumns[3] = {7, 178, 349};
+constexpr int FrontRows[5] = {68, 124, 179, 235, 291};
+constexpr QRect StoreNameInFront{3, 2, 164, 15};
+
+QFont BoldArial(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void SetColours(QWidget* w, const QColor& background, const QColor& text)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+StoreFrontBox::StoreFrontBox(QWidget* parent) : QLabel(parent)
+{
+    setFixedSize(FrontSize);
+    setCursor(Qt::PointingHandCursor);
+    lblStoreName_ = new QLabel(this);
+    lblStoreName_->setGeometry(StoreNameInFront);
+    lblStoreName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStoreName_->setFont(BoldArial(8.25));
+    QPalette pal = lblStoreName_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    lblStoreName_->setPalette(pal);
+    // A click on the name is a click on the front.
+    lblStoreName_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StoreFrontBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void StoreFrontBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+frmPlanet::frmPlanet(Game& g)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), g_(g)
+{
+    setWindowTitle(QStringLiteral("Kestrovan"));
+    SetColours(this, QColor(0, 64, 0), Qt::white);
+
+    Image1_ = new QLabel(this);
+    Image1_->setScaledContents(true);
+    Image1_->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("planetBackdrop"), 1)));
+
+    Picture1_ = new QWidget(this);
+    Picture1_->resize(PanelSize);
+    SetColours(Picture1_, Qt::black, Qt::white);
+
+    imgplanet_ = new QLabel(Picture1_);
+    imgplanet_->setGeometry(PlanetPicture);
+    imgplanet_->setScaledContents(true);
+
+    lblPlanet_ = new QLabel(Picture1_);
+    lblPlanet_->setGeometry(PlanetCaption);
+    lblPlanet_->setFont(BoldArial(18));
+    lblPlanet_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    cmdLaunch_ = new PictureButton(QStringLiteral("planetLaunch"), 1, Picture1_);
+    cmdLaunch_->move(LaunchAt);
+    cmdLaunch_->setAutoDefault(false);
+    connect(cmdLaunch_, &QPushButton::clicked, this, &frmPlanet::cmdLaunch_Click);
+
+    for (int i = 0; i < StoresPerPlanet; ++i) {
+        auto* front = new StoreFrontBox(Picture1_);
+        front->move(FrontColumns[i % 3], FrontRows[i / 3]);
+        connect(front, &StoreFrontBox::clicked, this, [this, i] { picStoreFront_Click(i); });
+        picStoreFront_[i] = front;
+    }
+
+    Form_Load();
+}
+
+void frmPlanet::layOut(QSize display)
+{
+    Picture1_->move(display.width() / 2 - PanelSize.width() / 2,
+                    display.height() - PanelSize.height() - PanelBottomGap);
+    Image1_->setGeometry(0, 0, display.width(), display.height() - PanelSize.height() + BackdropOverlap);
+    Picture1_->raise();
+}
+
+void frmPlanet::Form_Load()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    setGeometry(display);
+    layOut(display.size());
+
+    // What the landing left for this screen.
+    LoadPlanetScreen(g_);
+    const PlanetScreenState& s = g_.PlanetScreen;
+    lblPlanet_->setText(s.lblPlanet);
+    if (!s.imgplanet.empty())
+        imgplanet_->setPixmap(QPixmap::fromImage(Pictures().picture(s.imgplanet.list, s.imgplanet.index)));
+    for (int i = 0; i < StoresPerPlanet; ++i) {
+        const StoreFrontView& view = s.Fronts[i];
+        StoreFrontBox* front = picStoreFront_[i];
+        front->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("storeFronts"), view.Picture)));
+        front->lblStoreName()->setText(view.Name);
+        front->setToolTip(view.ToolTip);
+        front->lblStoreName()->setToolTip(view.ToolTip);
+    }
+}
+
+void frmPlanet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        Form_Activate();
+    }
+}
+
+void frmPlanet::Form_Activate()
+{
+    PlanetScreenActivated(g_);
+}
+
+void frmPlanet::picStoreFront_Click(int index)
+{
+    VisitStore(g_, index);
+    // Back from a store screen: the planet screen is the active window again.
+    Form_Activate();
+}
+
+void frmPlanet::cmdLaunch_Click()
+{
+    LaunchFromPlanet(g_);
+    accept();
+}
+
+void frmPlanet::reject()
+{
+    cmdLaunch_Click();
+}
+
+} // namespace kestrov

@@ -1,0 +1,307 @@
+#include "planets/screens/frmPlanetTrade.h"
+
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/screens/PictureButton.h"
+#include "planets/Trading.h"
+#include "resources/Pictures.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace kestrov {
+
+namespace {
+
+// Design places in pixels.
+constexpr QRect ImgPlanetAt{-2, -3, 100, 100};
+constexpr QRect LblPlanetAt{105, 11, 327, 29};
+constexpr QPoint Label4At{119, 43};
+constexpr QRect ListView1At{63, 64, 345, 361};
+constexpr QPoint Label3At{416, 41};
+constexpr QRect ListView2At{413, 64, 220, 361};
+constexpr QRect LblPNDXAt{8, 409, 48, 22};
+constexpr QPoint LblCashTAt{16, 437};
+constexpr QRect LblCashAt{48, 437, 210, 17};
+constexpr QRect LblDoubleAt{116, 431, 260, 25};
+constexpr QRect CmdCloseAt{520, 432, 116, 32};
+
+const QColor Silver(192, 192, 192);
+constexpr int CommodityRole = Qt::UserRole; // the row's small-icon index
+
+QFont BoldFont(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+QIcon CommodityIcon(int icon)
+{
+    const QString list = QStringLiteral("commodityIcons");
+    if (icon < 1 || icon > Pictures().count(list))
+        return QIcon();
+    return QIcon(QPixmap::fromImage(Pictures().picture(list, icon)));
+}
+
+} // namespace
+
+frmPlanetTrade::frmPlanetTrade(Game& g)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), g_(g)
+{
+    setWindowTitle(QStringLiteral("Kestrovan"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    imgPlanet_ = new QLabel(this);
+    imgPlanet_->setGeometry(ImgPlanetAt);
+    imgPlanet_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblPlanet_ = MakeLabel(this, QString(), Qt::white);
+    lblPlanet_->setGeometry(LblPlanetAt);
+    lblPlanet_->setFont(BoldFont(12));
+
+    Label4_ = MakeLabel(this, QStringLiteral("Station Inventory:"), Silver);
+    Label4_->move(Label4At);
+    Label4_->adjustSize();
+
+    ListView1_ = new QTreeWidget(this);
+    ListView1_->setGeometry(ListView1At);
+    ListView1_->setRootIsDecorated(false);
+    ListView1_->setColumnCount(4);
+    ListView1_->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("product type"), QStringLiteral("Count"),
+                                 QStringLiteral("$")});
+    ListView1_->setColumnWidth(0, 140);
+    ListView1_->setColumnWidth(1, 80);
+    ListView1_->setColumnWidth(2, 50);
+    ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1_->setIconSize(QSize(16, 16));
+    ListView1_->setSortingEnabled(false); // sorted by ListView1_ColumnClick
+    ListView1_->header()->setSectionsClickable(true);
+    ListView1_->header()->setSortIndicatorShown(true);
+    ListView1_->header()->setSortIndicator(sortKey_, sortOrder_);
+    connect(ListView1_->header(), &QHeaderView::sectionClicked, this, &frmPlanetTrade::ListView1_ColumnClick);
+
+    Label3_ = MakeLabel(this, QStringLiteral("Ships Inventory:"), Silver);
+    Label3_->move(Label3At);
+    Label3_->adjustSize();
+
+    ListView2_ = new QListWidget(this);
+    ListView2_->setGeometry(ListView2At);
+    ListView2_->setViewMode(QListView::ListMode);
+    ListView2_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView2_->setIconSize(QSize(16, 16));
+
+    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ListView1_), static_cast<QAbstractItemView*>(ListView2_)})
+        list->viewport()->installEventFilter(this);
+
+    lblPNDX_ = MakeLabel(this, QStringLiteral("PNDX"), Qt::white);
+    lblPNDX_->setGeometry(LblPNDXAt);
+    lblPNDX_->setFont(BoldFont(9));
+    lblPNDX_->setAutoFillBackground(true);
+    QPalette pndx = lblPNDX_->palette();
+    pndx.setColor(QPalette::Window, Qt::black);
+    lblPNDX_->setPalette(pndx);
+    lblPNDX_->setCursor(Qt::PointingHandCursor);
+    lblPNDX_->setToolTip(QStringLiteral("View the Daily Price Index"));
+    lblPNDX_->installEventFilter(this);
+
+    lblCashT_ = MakeLabel(this, QStringLiteral("cash:"), Silver);
+    lblCashT_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblCashT_->move(LblCashTAt);
+    lblCashT_->adjustSize();
+
+    lblCash_ = MakeLabel(this, QStringLiteral("$0"), Silver);
+    lblCash_->setGeometry(LblCashAt);
+
+    lblDouble_ = MakeLabel(this, QStringLiteral("Double-Click Item to buy/sell"), Qt::white);
+    lblDouble_->setGeometry(LblDoubleAt);
+    lblDouble_->setFont(BoldFont(12));
+
+    cmdClose_ = new PictureButton(QStringLiteral("tradeClose"), 1, this);
+    cmdClose_->setGeometry(CmdCloseAt);
+    cmdClose_->setDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmPlanetTrade::cmdClose_Click);
+
+    // Form_Load: the cash, then the layout for the whole screen.
+    UpdateCashDisplay(g_);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(0, 0, 640, 469);
+    setGeometry(display);
+    layOut(display.width(), display.height());
+    syncFromState();
+}
+
+void frmPlanetTrade::syncFromState()
+{
+    const TradeCenterState& t = g_.TradeCenter;
+    lblPlanet_->setText(t.lblPlanet);
+    if (t.imgPlanet.empty())
+        imgPlanet_->clear();
+    else
+        imgPlanet_->setPixmap(QPixmap::fromImage(Pictures().picture(t.imgPlanet.list, t.imgPlanet.index)));
+    lblCash_->setText(g_.TradeScreen.lblCash.isEmpty() ? QStringLiteral("$0") : g_.TradeScreen.lblCash);
+    if (stationShown_ != t.StationVersion)
+        fillStationList();
+    if (shipShown_ != t.ShipVersion)
+        fillShipList();
+}
+
+void frmPlanetTrade::fillStationList()
+{
+    const TradeCenterState& t = g_.TradeCenter;
+    ListView1_->clear();
+    QList<QTreeWidgetItem*> rows;
+    for (const StationRow& row : t.Station) {
+        auto* item = new QTreeWidgetItem({row.Item, row.ProductType, row.Count, row.Price});
+        item->setIcon(0, CommodityIcon(row.Icon));
+        item->setData(0, CommodityRole, row.Icon);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        rows << item;
+    }
+    ListView1_->addTopLevelItems(rows);
+    sortStationList();
+    stationShown_ = t.StationVersion;
+}
+
+void frmPlanetTrade::fillShipList()
+{
+    const TradeCenterState& t = g_.TradeCenter;
+    ListView2_->clear();
+    for (const ShipRow& row : t.Ship) {
+        auto* item = new QListWidgetItem(CommodityIcon(row.Icon), row.Item, ListView2_);
+        item->setData(CommodityRole, row.Icon);
+    }
+    shipShown_ = t.ShipVersion;
+}
+
+void frmPlanetTrade::sortStationList()
+{
+    ListView1_->sortItems(sortKey_, sortOrder_);
+    ListView1_->header()->setSortIndicator(sortKey_, sortOrder_);
+}
+
+void frmPlanetTrade::ListView1_ColumnClick(int column)
+{
+    if (sortKey_ != column) {
+        sortKey_ = column;
+        sortOrder_ = Qt::AscendingOrder;
+    } else {
+        sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+    sortStationList();
+}
+
+void frmPlanetTrade::ListView1_DblClick()
+{
+    const QList<QTreeWidgetItem*> selected = ListView1_->selectedItems();
+    g_.TradeCenter.StationSelected = selected.isEmpty() ? -1 : selected.first()->data(0, CommodityRole).toInt() - 1;
+    BuyCommodity(g_);
+    syncFromState();
+    ListView1_->setFocus();
+}
+
+void frmPlanetTrade::ListView2_DblClick()
+{
+    const QList<QListWidgetItem*> selected = ListView2_->selectedItems();
+    g_.TradeCenter.ShipSelected = selected.isEmpty() ? -1 : ListView2_->row(selected.first());
+    SellCommodity(g_);
+    syncFromState();
+    ListView2_->setFocus();
+}
+
+void frmPlanetTrade::lblPNDX_Click()
+{
+    g_.ui().OpenScreen(ScreenId::World);
+    syncFromState();
+}
+
+void frmPlanetTrade::cmdClose_Click()
+{
+    // Hidden, not unloaded: the next visit of this landing finds it as it is.
+    done(QDialog::Accepted);
+}
+
+void frmPlanetTrade::accept()
+{
+    cmdClose_Click();
+}
+
+void frmPlanetTrade::reject()
+{
+    cmdClose_Click();
+}
+
+void frmPlanetTrade::layOut(int w, int h)
+{
+    const int shipWidth = w - ListView2At.left() - 10;
+    const int listHeight = h - ListView2At.top() - 42;
+    const int closeLeft = ListView2At.left() + shipWidth - 2 - CmdCloseAt.width();
+    const int hintLeft = closeLeft - 20 - LblDoubleAt.width();
+    ListView2_->setGeometry(ListView2At.left(), ListView2At.top(), shipWidth, listHeight);
+    ListView1_->setGeometry(ListView1At.left(), ListView1At.top(), ListView1At.width(), listHeight);
+    const int b = ListView1At.top() + listHeight;
+    cmdClose_->move(closeLeft, b + 6);
+    lblCash_->move(LblCashAt.left(), b + 16);
+    lblCashT_->move(LblCashTAt.x(), b + 16);
+    lblPNDX_->move(LblPNDXAt.left(), b - 20);
+    lblDouble_->move(hintLeft, b + 10);
+    ListView2_->update();
+}
+
+void frmPlanetTrade::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOut(width(), height());
+}
+
+void frmPlanetTrade::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    syncFromState();
+}
+
+bool frmPlanetTrade::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ListView1_->viewport()) {
+            ListView1_DblClick();
+            return true;
+        }
+        if (watched == ListView2_->viewport()) {
+            ListView2_DblClick();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == lblPNDX_
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lblPNDX_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace kestrov
