@@ -1,4 +1,5 @@
 #include "core/SaveGame.h"
+#include "core/GameStart.h"
 #include "core/SaveNames.h"
 
 #include "SaveGameWorld.h"
@@ -587,3 +588,23 @@ TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndFailsTheCheck)
 }
 
 } // namespace
+
+// The world the game start builds saves and loads like the hand-made one.
+TEST(SaveGameOfTheGameStart, ANewGameSavedAtOnceLoadsBack)
+{
+    QTemporaryDir dir;
+    auto saved = test::MakeGame(5);
+    saved->AppFolder = dir.path() + '/';
+    SetUpNewGameWorld(*saved);
+    const SaveResult s = SaveGame(*saved, QStringLiteral("first"), true);
+    ASSERT_TRUE(s.saved()) << s.message.toStdString();
+
+    auto g = test::MakeGame(6);
+    g->AppFolder = saved->AppFolder;
+    SetUpNewGameWorld(*g);
+    g->LoadFileName = QStringLiteral("first.kessave");
+    const LoadResult r = LoadGame(*g);
+    ASSERT_TRUE(r.loaded()) << r.message.toStdString();
+    EXPECT_EQ(EncodeSavedGame(*g), EncodeSavedGame(*saved));
+    EXPECT_EQ(g->Ships[0], saved->Ships[0]);
+}
