@@ -1,6 +1,7 @@
 #include "resources/Pictures.h"
 
 #include "core/Table.h"
+#include "resources/ArtLists.h"
 
 #include <QPainter>
 
@@ -8,30 +9,51 @@ namespace kestrov {
 
 namespace {
 
-// Lists of the menu and dialog screens: name, count, width, height.
-struct ListShape {
+struct ListEntry {
     const char* name;
     int count;
-    int width;
-    int height;
+    QList<QImage> (*build)();
 };
 
-constexpr ListShape kShellLists[] = {
-    {"menuTitle", 1, 640, 240},   // the main menu's title picture
-    {"menuButtons", 6, 96, 40},   // New Game, Load, Options, Help, About, Exit
-    {"tipPicture", 1, 24, 24},    // the "next tip" picture of the menu
-    {"clientShip", 1, 95, 105},   // the new-game screen's ship
-    // Picture buttons of dialogs and stores: 1 OK, 2 HELP, 3 CANCEL, 4 START,
-    // 5 BUY, 6 CLOSE, 7 LAUNCH, 8 SAVE, 9 LOAD, 10 DELETE.
-    {"picButtons", 10, 80, 28},
+// Every list of the game, in the order the contact sheet shows them.
+const ListEntry kLists[] = {
+    {"menuTitle", 1, art::MenuTitle},
+    {"menuButtons", 6, art::MenuButtons},
+    {"tipPicture", 1, art::TipPicture},
+    {"clientShip", 1, art::ClientShip},
+    {"picButtons", 10, art::DialogButtons},
+    {"ship1", 49, [] { return art::ShipSprites(0); }},
+    {"ship2", 49, [] { return art::ShipSprites(1); }},
+    {"ship3", 49, [] { return art::ShipSprites(2); }},
+    {"ship4", 49, [] { return art::ShipSprites(3); }},
+    {"ship5", 49, [] { return art::ShipSprites(4); }},
+    {"ship6", 49, [] { return art::ShipSprites(5); }},
+    {"imlLargeShips", 5, art::LargeShips},
+    {"enemy1", 47, art::Explosion},
+    {"weapon1", 7, art::EnergyShots},
+    {"imlMissle1", 49, art::MissileSprites},
+    {"imlSt1", 29, art::PlanetGlobes},
+    {"imlHt1", 11, art::JumpGate},
+    {"imlSun", 2, art::Sun},
+    {"imlCargo", 11, art::CargoPod},
+    {"starmap", 2, art::StarBackdrops},
+    {"imlLidarScreen", 1, art::LidarScreen},
+    {"lidar", 1, art::LidarFrame},
+    {"imgPower", 2, art::PowerSwitch},
+    {"imgLidarRange", 3, art::RangeSelector},
+    {"imgTitleBarLogo", 1, art::TitleBarLogo},
+    {"imgMin", 1, art::MinimiseButton},
+    {"imgExit", 1, art::MenuButton},
+    {"picDash", 1, art::GaugeBox},
+    {"picTargetViewer", 1, art::TargetViewer},
+    {"imgCIs", 1, art::ShieldChargeIcon},
+    {"imgCIw", 1, art::WeaponChargeIcon},
+    {"commodityIcons", 16, art::CommodityIcons},
+    {"storeFronts", 11, art::StoreFronts},
+    {"planetBackdrop", 1, art::PlanetBackdrop},
+    {"planetLaunch", 1, art::PlanetLaunchButton},
+    {"tradeClose", 1, art::TradeCloseButton},
 };
-
-QImage StandIn(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(30, 34, 48));
-    return image;
-}
 
 } // namespace
 
@@ -43,11 +65,12 @@ PictureRegistry& PictureRegistry::instance()
 
 PictureRegistry::PictureRegistry()
 {
-    for (const ListShape& shape : kShellLists) {
-        List list{QString::fromLatin1(shape.name), {}};
-        for (int k = 0; k < shape.count; ++k)
-            list.pictures.append(StandIn(shape.width, shape.height));
-        lists_.append(list);
+    for (const ListEntry& entry : kLists) {
+        List list;
+        list.name = QString::fromLatin1(entry.name);
+        list.count = entry.count;
+        list.build = entry.build;
+        lists_.append(std::move(list));
     }
 }
 
@@ -59,21 +82,42 @@ const PictureRegistry::List* PictureRegistry::find(const QString& list) const
     return nullptr;
 }
 
+const PictureRegistry::List& PictureRegistry::ready(const QString& list) const
+{
+    const List* l = find(list);
+    if (!l)
+        throw TableIndexError("unknown picture list " + list.toStdString());
+    if (!l->built) {
+        l->pictures = l->build();
+        l->built = true;
+        if (l->pictures.size() != l->count)
+            throw TableIndexError("picture list " + list.toStdString() + " drew "
+                                  + std::to_string(l->pictures.size()) + " pictures, not "
+                                  + std::to_string(l->count));
+    }
+    return *l;
+}
+
 const QImage& PictureRegistry::picture(const QString& list, int k) const
 {
     const List* l = find(list);
     if (!l)
         throw TableIndexError("unknown picture list " + list.toStdString());
-    if (k < 1 || k > l->pictures.size())
-        throw TableIndexError("picture " + std::to_string(k) + " outside 1.." + std::to_string(l->pictures.size())
-                              + " of " + list.toStdString());
-    return l->pictures[k - 1];
+    if (k < 1 || k > l->count)
+        throw TableIndexError("picture " + std::to_string(k) + " outside 1.." + std::to_string(l->count) + " of "
+                              + list.toStdString());
+    return ready(list).pictures[k - 1];
+}
+
+const QImage& PictureRegistry::element(const QString& list, int i) const
+{
+    return picture(list, i + 1);
 }
 
 int PictureRegistry::count(const QString& list) const
 {
     const List* l = find(list);
-    return l ? static_cast<int>(l->pictures.size()) : 0;
+    return l ? l->count : 0;
 }
 
 bool PictureRegistry::has(const QString& list) const
@@ -92,6 +136,20 @@ QStringList PictureRegistry::lists() const
 void PictureRegistry::draw(QPainter& painter, const QString& list, int k, int x, int y) const
 {
     painter.drawImage(x, y, picture(list, k));
+}
+
+void PictureRegistry::prepareAll() const
+{
+    for (const List& l : lists_)
+        ready(l.name);
+}
+
+QList<QImage> RenderPictureList(const QString& list)
+{
+    for (const ListEntry& entry : kLists)
+        if (list == QLatin1String(entry.name))
+            return entry.build();
+    return {};
 }
 
 } // namespace kestrov

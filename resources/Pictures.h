@@ -1,13 +1,74 @@
 #pragma once
 // The picture registry: every picture list of the game by its name, with its
 // pictures counted from 1 as the screens count them ("picture k of list L").
-// It replaces the picture-holder screens: built once, on first use, and kept
+// It replaces the picture-holder screens: made once, on first use, and kept
 // to the end of the program. No widgets: pictures are QImages with alpha, and
 // drawing one is a transparent blit into a buffer.
+//
+// Every picture is drawn by our own code (resources/*Art.cpp). A list is
+// drawn the first time one of its pictures is asked for, so the first game
+// start pays only for what it shows; prepareAll() draws everything at once.
+//
+// The lists (name: count x size; what the screens use them for):
+//  Menu and dialogs
+//   menuTitle: 1 x 640x240       the main menu's and splash's title picture
+//   menuButtons: 6 x 96x40       New Game, Load, Options, Help, About, Exit
+//   tipPicture: 1 x 24x24        the menu's "next tip" picture
+//   clientShip: 1 x 95x105       the new-game screen's ship
+//   picButtons: 10 x 80x28       1 OK, 2 HELP, 3 CANCEL, 4 START, 5 BUY,
+//                                6 CLOSE, 7 LAUNCH, 8 SAVE, 9 LOAD, 10 DELETE
+//  Flight (picture holders frmShips1, frmShips2, frmGFX1, frmGFX4, frmGFX5)
+//   ship1 .. ship6: 49 x 32x32   ship models 0..5, picture k = heading k
+//                                (1 up, each next 7.5 degrees counter-
+//                                clockwise); ship5 (the Carrier) 98x98;
+//                                picture 49 repeats heading 1
+//   enemy1: 47 x 72x72           explosion, frames 1..46 used; the blast is
+//                                centred on (40, 40), the ship sprite's centre
+//                                when drawn 24 pixels up and left of it
+//   weapon1: 7 x 16x16           energy shots, picture k = weapon kind k
+//   imlMissle1: 49 x 24x24       missiles, picture k = heading k
+//   imlSt1: 29                   planets: 1 and 29 are 98x98, 2..28 100x100,
+//                                picture p + 1 for planet p
+//   imlHt1: 11 x 98x98           jump gate, frames 1..10 animate, 11 at rest
+//   imlSun: 2 x 98x98            the sun, two frames
+//   imlCargo: 11 x 32x32         cargo pod, frames 1..9 animate; 10 dark, 11
+//                                opened
+//   starmap: 2                   star backdrops, element 0 (picture 1)
+//                                600x600, element 1 (picture 2) 400x400
+//   imlLidarScreen: 1 x 100x100  the lidar backdrop
+//   imlLargeShips: 5 x 128x96    large picture of ship model m at m + 1
+//   imgPower: 2 x 34x18          lidar power switch: element 0 on, 1 off
+//   imgLidarRange: 3 x 90x18     range selector: element 0, 1, 2 mark the
+//                                cells of 120, 280 and 800
+//  Cockpit (frmMain; places in resources/CockpitLayout.h)
+//   lidar: 1 x 202x224           the scanner frame around lscr
+//   imgTitleBarLogo: 1 x 160x22  the title logo
+//   imgMin: 1 x 18x18            minimise-and-pause button
+//   imgExit: 1 x 18x18           in-game menu button
+//   picDash: 1 x 132x37          the gauge box behind the four gauges
+//   picTargetViewer: 1 x 200x60  the target viewer's background
+//   imgCIs, imgCIw: 1 x 12x12    shield and weapon charge icons
+//   commodityIcons: 16 x 32x32   frmCargo.ImageList1: picture c + 1 is the
+//                                icon of commodity c (13 "Refined Plasma",
+//                                also the fuel-stop icon); 16 a plain crate
+//  Planet side (frmPlanet, frmPlanetTrade)
+//   storeFronts: 11 x 171x50     frmPlanet.ImageList1, the store-front
+//                                pictures: 1 empty, 2 ship sales, 3 repairs /
+//                                trade / cargo / fuel tanks, 4 hiring agency,
+//                                5 casino, 6 engines, 7 information center,
+//                                8 fuel station, 9 weapons, 10 ET Plasma
+//                                engines, 11 Nexstar engines
+//   planetBackdrop: 1 x 475x207  frmPlanet.Image1, the sky above the stores
+//   planetLaunch: 1 x 93x35      frmPlanet.cmdLaunch
+//   tradeClose: 1 x 116x32       frmPlanetTrade.cmdClose
 
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QPainter;
 
@@ -15,13 +76,16 @@ namespace kestrov {
 
 class PictureRegistry {
 public:
-    // The registry of the program, built on first use.
+    // The registry of the program, made on first use.
     static PictureRegistry& instance();
 
     // Picture k (1-based) of the named list. An unknown list or a k outside
     // 1..count(list) throws TableIndexError.
     const QImage& picture(const QString& list, int k) const;
-    // Number of pictures in the list (0 for an unknown list).
+    // Element i of a list that a screen keeps as a control array counted from
+    // 0 (starmap, imgPower, imgLidarRange): picture i + 1.
+    const QImage& element(const QString& list, int i) const;
+    // Number of pictures in the list (0 for an unknown list). Does not draw.
     int count(const QString& list) const;
     bool has(const QString& list) const;
     QStringList lists() const;
@@ -30,18 +94,29 @@ public:
     // transparently (alpha-blended).
     void draw(QPainter& painter, const QString& list, int k, int x, int y) const;
 
-    struct List {
-        QString name;
-        QList<QImage> pictures;
-    };
+    // Draws every list now (the first game start does it behind the splash).
+    void prepareAll() const;
 
 private:
+    struct List {
+        QString name;
+        int count = 0;
+        std::function<QList<QImage>()> build;
+        mutable bool built = false;
+        mutable QList<QImage> pictures;
+    };
+
     PictureRegistry();
     QList<List> lists_;
     const List* find(const QString& list) const;
+    const List& ready(const QString& list) const;
 };
 
 // Shorthand for PictureRegistry::instance().
 inline PictureRegistry& Pictures() { return PictureRegistry::instance(); }
+
+// Draws the named list afresh, outside the registry (contact sheet, tests,
+// benchmarks). An unknown name gives an empty list.
+QList<QImage> RenderPictureList(const QString& list);
 
 } // namespace kestrov

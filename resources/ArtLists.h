@@ -1,0 +1,56 @@
+#pragma once
+// The builders of every picture list, one function per list (or family of
+// lists), each in the art file of its subject. Only the registry and the
+// contact sheet call them; screens ask the registry.
+
+#include <QImage>
+#include <QList>
+
+namespace kestrov::art {
+
+// ShellArt.cpp: menu and dialogs
+QList<QImage> MenuTitle();
+QList<QImage> MenuButtons();
+QList<QImage> TipPicture();
+QList<QImage> ClientShip();
+QList<QImage> DialogButtons();
+
+// ShipArt.cpp: ship sprites (model 0..5), missiles, large ship pictures
+QList<QImage> ShipSprites(int model);
+QList<QImage> MissileSprites();
+QList<QImage> LargeShips();
+
+// EffectsArt.cpp: explosion, energy shots, jump gate, cargo pod
+QList<QImage> Explosion();
+QList<QImage> EnergyShots();
+QList<QImage> JumpGate();
+QList<QImage> CargoPod();
+
+// PlanetArt.cpp: planets, the sun, star backdrops
+QList<QImage> PlanetGlobes();
+QList<QImage> Sun();
+QList<QImage> StarBackdrops();
+
+// CockpitArt.cpp: lidar, scanner frame and switches, dashboard pieces
+QList<QImage> LidarScreen();
+QList<QImage> LidarFrame();
+QList<QImage> PowerSwitch();
+QList<QImage> RangeSelector();
+QList<QImage> TitleBarLogo();
+QList<QImage> MinimiseButton();
+QList<QImage> MenuButton();
+QList<QImage> GaugeBox();
+QList<QImage> TargetViewer();
+QList<QImage> ShieldChargeIcon();
+QList<QImage> WeaponChargeIcon();
+
+// CommodityArt.cpp: the 16 commodity icons
+QList<QImage> CommodityIcons();
+
+// PlanetSideArt.cpp: planet screen and trade screen
+QList<QImage> StoreFronts();
+QList<QImage> PlanetBackdrop();
+QList<QImage> PlanetLaunchButton();
+QList<QImage> TradeCloseButton();
+
+} // namespace kestrov::art
