@@ -33,6 +33,7 @@ enum class ScreenId {
     Cargo,       // frmCargo
     Load,        // frmLoad
     Quanity,     // frmQuanity, the purchase quantity dialog
+    GetName,     // frmGetName, the ship-name prompt (Game::GetName)
 };
 
 class GameUi {
@@ -65,6 +66,11 @@ public:
     virtual void RefreshScreen(ScreenId) {}
     // The end of a game: the main menu with the next tip of the moment.
     virtual void ShowMenuWithNextTip() {}
+    // A new space-view frame is in the cockpit's scr: the viewport shows it
+    // (with the dashboard as the rules left it). A UI on a real display
+    // shows at most one frame per display refresh and waits here for the
+    // next one, as a copy synchronised to the display does.
+    virtual void PresentViewport() {}
 };
 
 class NullUi final : public GameUi {

@@ -1,8 +1,7 @@
 // Placeholder bodies of the start and tick steps that other parts of the
 // game fill in (see core/TickSteps.h). Each says which part replaces it.
 // Until then they do nothing, except where a stand-in keeps the game
-// playable: the backdrop is plain black, the finished view is copied 1:1 to
-// the viewport, and the layout sizes the viewport.
+// playable: the layout sizes the viewport.
 #include "core/TickSteps.h"
 
 #include "core/Game.h"
@@ -11,35 +10,6 @@
 #include <QPainter>
 
 namespace kestrov {
-
-// ---- Space view effects and presentation: filled by the flight deck --------
-
-// Stand-in until the star backdrop lands: the visible square in black.
-void ClearFrameBuffer(Game& g)
-{
-    QImage& buffer = g.viewBuffer();
-    QPainter p(&buffer);
-    p.fillRect(100, 100, g.ViewSize, g.ViewSize, Qt::black);
-}
-
-void DrawStarField(Game&) {}
-void InitStarField(Game&) {}
-void ResetStarField(Game&) {}
-void DrawThrustExhaust(Game&) {}
-void DrawDamageSmoke(Game&) {}
-
-// Stand-in until the real presentation lands: the solid 1:1 copy of the
-// visible square onto the viewport.
-void PresentFrame(Game& g)
-{
-    const QImage& buffer = g.viewBuffer();
-    g.Cockpit.scr = buffer.copy(g.ViewMargin, g.ViewMargin, g.ViewSize, g.ViewSize);
-    ++g.Cockpit.FramesPresented;
-}
-
-// ---- Lidar and target line: filled by the lidar and gauges ------------------
-void DrawTargetLine(Game&) {}
-void BlitLidar(Game&) {}
 
 // ---- The world in flight: filled by planets in flight and landing, jump
 // gates, cargo pods and the player's shots -----------------------------------
@@ -51,11 +21,10 @@ void UpdateShots(Game&) {}
 void MoveEnemyShots(Game&) {}
 void DoEnemies(Game&) {}
 
-// ---- Own ships: filled by the ship systems, turning and explosion -----------
-void MoveAndDrawFleet(Game&) {}
-void UpdateShipHeading(Game&) {}
-void UpdateShipSystems(Game&) {}
-void SwitchToShip(Game&, std::int16_t) {}
+// ---- Called by the ship systems and the fleet: filled by firing weapons and
+// by the target information displays -----------------------------------------
+void FireWeapon(Game&, std::int32_t) {}
+void UpdateTargetInfo(Game&) {}
 
 // ---- Navigation map: filled by the navigation screen ------------------------
 void DrawNavMap(Game&) {}

@@ -5,24 +5,20 @@
 // When a part lands, its functions move to their own module (declared there)
 // and leave this header and TickSteps.cpp.
 
+#include "core/Lidar.h"
+#include "flight/Fleet.h"
+#include "flight/ShipSystems.h"
+#include "flight/SpaceView.h"
+#include "flight/Turning.h"
+
 #include <cstdint>
 
 namespace kestrov {
 
 class Game;
 
-// ---- Space view effects and presentation (flight deck) ------------------
-void ClearFrameBuffer(Game& g);   // star backdrop into the view buffer
-void DrawStarField(Game& g);      // the 50 parallax stars
-void InitStarField(Game& g);      // stars, exhaust and smoke of a new game
-void ResetStarField(Game& g);     // stars scattered anew after a jump
-void DrawThrustExhaust(Game& g);
-void DrawDamageSmoke(Game& g);
-void PresentFrame(Game& g);       // the finished view onto the viewport
-
-// ---- Lidar and target line (game core) -----------------------------------
-void DrawTargetLine(Game& g);
-void BlitLidar(Game& g);
+// ---- Space view effects and presentation: flight/SpaceView.h -------------
+// ---- Lidar, target line, range and gauges: core/Lidar.h ------------------
 
 // ---- Planets in flight and landing: planets/Landing.h --------------------
 // ---- The world in flight (game core) --------------------------------------
@@ -34,12 +30,11 @@ void UpdateShots(Game& g);        // the player's shots and missiles
 void MoveEnemyShots(Game& g);
 void DoEnemies(Game& g);
 
-// ---- Own ships (flight deck) ----------------------------------------------
-void MoveAndDrawFleet(Game& g);   // the other own ships
-void UpdateShipHeading(Game& g);  // destruction countdown and turning of the flown ship
-void UpdateShipSystems(Game& g);  // thrust, fuel, wear, recharge, displays
-// Makes ship i the flown one and re-centres the world on it.
-void SwitchToShip(Game& g, std::int16_t i);
+// ---- Own ships: flight/Turning.h, flight/ShipSystems.h, flight/Fleet.h ----
+
+// ---- Called by the ship systems and the fleet --------------------------------
+void FireWeapon(Game& g, std::int32_t kind); // the fire key held: a shot of this kind (game core)
+void UpdateTargetInfo(Game& g);              // the flown ship's target displays (planets)
 
 // ---- Navigation map (flight deck) -----------------------------------------
 void DrawNavMap(Game& g);

@@ -37,6 +37,9 @@ public:
         if (onOpenScreen)
             onOpenScreen(screen);
     }
+    // Space-view frames handed to the viewport.
+    int viewportPresents = 0;
+    void PresentViewport() override { ++viewportPresents; }
 
     // Screens shown, hidden, unloaded and refreshed without waiting, in
     // order, as "show Cockpit", "hide Menu", "unload Nav", "refresh Splash",
@@ -66,6 +69,7 @@ public:
         case ScreenId::Cargo: return QStringLiteral("Cargo");
         case ScreenId::Load: return QStringLiteral("Load");
         case ScreenId::Quanity: return QStringLiteral("Quanity");
+        case ScreenId::GetName: return QStringLiteral("GetName");
         default: return QString::number(static_cast<int>(s));
         }
     }

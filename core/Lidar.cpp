@@ -1,0 +1,142 @@
+#include "core/Lidar.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "platform/Blit.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrov {
+
+namespace {
+
+constexpr QRgb TargetLineColour = 0xFF5A5A5A; // RGB(90, 90, 90)
+constexpr QRgb ShipDotColour = 0xFF00FF00;    // RGB(0, 255, 0)
+constexpr QRgb RangeLabelColour = 0xFF6E3A00; // RGB(110, 58, 0)
+constexpr QRgb GaugeDark = 0xFF292929;        // RGB(41, 41, 41)
+constexpr QRgb GaugeLight = 0xFF797979;       // RGB(121, 121, 121)
+constexpr QRgb BandColours[4] = {
+    0xFFE10000, // RGB(225, 0, 0) red
+    0xFFFF8A00, // RGB(255, 138, 0) orange
+    0xFFFFE100, // RGB(255, 225, 0) yellow
+    0xFF00E100, // RGB(0, 225, 0) green
+};
+
+// A line of one pixel from column x1 up to (not including) column x2 on row
+// y, clipped to the picture.
+void HLine(QImage& pic, int y, double x1, double x2, QRgb colour)
+{
+    if (y < 0 || y >= pic.height())
+        return;
+    const double w = pic.width();
+    const int from = static_cast<int>(std::clamp(RoundHalfEven(x1), 0.0, w));
+    const int to = static_cast<int>(std::clamp(RoundHalfEven(x2), 0.0, w));
+    for (int x = from; x < to; ++x)
+        SetPixelV(pic, x, y, colour);
+}
+
+// A straight line in one colour, clipped to the picture.
+void Line(QImage& pic, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    if (pic.isNull())
+        return;
+    QPainter p(&pic);
+    p.setPen(QColor::fromRgb(colour));
+    p.drawLine(x1, y1, x2, y2);
+}
+
+// A lidar or map coordinate as a whole pixel; far targets stay far without
+// overflowing.
+std::int32_t ToPixel(double v)
+{
+    return CLng(std::clamp(v, -1.0e9, 1.0e9));
+}
+
+} // namespace
+
+QString LidarRangeLabel(std::int32_t lidarRange)
+{
+    return Trim(Str(lidarRange / 4)) + QLatin1Char('x');
+}
+
+void DrawTargetLine(Game& g)
+{
+    const Ship& ship = g.flown();
+    const std::int32_t a = ToPixel(g.Planets[0].PosY + 150);
+    const std::int32_t b = ToPixel(g.Planets[0].PosX + 150);
+    const double ex = ship.DestX + b - g.ViewMargin + 50;
+    const double ey = ship.DestY + a - g.ViewMargin + 50;
+    if (ship.Target == TargetNone)
+        return;
+
+    const double lidarScale = g.LidarRange * 0.5;
+    Line(g.LidarBuffer, 50, 50, ToPixel(ex / lidarScale + 50), ToPixel(ey / lidarScale + 50),
+         TargetLineColour);
+
+    if (g.NavScreenOpen != False16 && g.NavZoom != 0) {
+        const double navScale = g.NavZoom * 0.5;
+        Line(g.NavBuffer, g.NavCentre, g.NavCentre, ToPixel(ex / navScale + g.NavCentre),
+             ToPixel(ey / navScale + g.NavCentre), TargetLineColour);
+    }
+}
+
+void BlitLidar(Game& g)
+{
+    if (g.LidarPower != 1)
+        return;
+    SetPixelV(g.LidarBuffer, 50, 50, ShipDotColour);
+    {
+        QPainter p(&g.LidarBuffer);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(7);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(RangeLabelColour));
+        p.drawText(QRect(1, 1, 60, 10), Qt::AlignLeft | Qt::AlignTop, LidarRangeLabel(g.LidarRange));
+    }
+    QImage& screen = g.Cockpit.lscr;
+    if (screen.size() != QSize(200, 200))
+        screen = QImage(200, 200, QImage::Format_RGB32);
+    StretchBlt(screen, 0, 0, 200, 200, g.LidarBuffer, 0, 0, 100, 100);
+    ++g.Cockpit.LidarBlits;
+}
+
+void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2)
+{
+    const double d = std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
+    const QString text = QStringLiteral("range: ") + Format(d, QStringLiteral("###,###,##0"));
+    if (g.Cockpit.lblRange != text)
+        g.Cockpit.lblRange = text;
+    if (g.NavScreenOpen != False16 && g.NavScreen.lblRange != text)
+        g.NavScreen.lblRange = text;
+}
+
+void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::int32_t max,
+               std::int32_t& band, std::int32_t width)
+{
+    if (max == 0)
+        return;
+    if (value < 0)
+        value = 1.0;
+    const double length = value * (static_cast<double>(width) / max);
+
+    HLine(pic, y, x, x + width, GaugeDark);
+    HLine(pic, y + 1, x, x + width, GaugeLight);
+    HLine(pic, y + 2, x, x + width, GaugeDark);
+
+    band = 3;
+    if (length < width / 4.0 * 3)
+        band = 2;
+    if (length < width / 2.0)
+        band = 1;
+    if (length < width / 4.0)
+        band = 0;
+
+    for (int r = 0; r < 3; ++r)
+        HLine(pic, y + r, x, x + length, BandColours[band]);
+}
+
+} // namespace kestrov

@@ -1,0 +1,44 @@
+#pragma once
+// The flown ship's situation on the cockpit: the grey line to its target on
+// the lidar (and on the navigation map while that is open), the finished
+// lidar enlarged onto the lidar screen, the range to the target, and the bar
+// gauges of the dashboard.
+//
+// The lidar buffer is 100 x 100; a view-buffer position p shows at lidar
+// pixel 50 + (p - ViewMargin - c) / (LidarRange x 0.5), c an offset of each
+// kind of object; the centre (50, 50) is the flown ship.
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace kestrov {
+
+class Game;
+
+// The line from the ship to its target, on the lidar and, while the
+// navigation screen is open, on the map. Nothing is drawn without a target.
+void DrawTargetLine(Game& g);
+
+// While the lidar is on: the ship's green dot, the range label ("35x" for a
+// range of 140), and the whole buffer enlarged twice onto the lidar screen.
+void BlitLidar(Game& g);
+
+// "range: " and the distance from (y1, x1) to (y2, x2), on the cockpit and,
+// while the navigation screen is open, on the map; a label is written only
+// when its text changes.
+void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2);
+
+// One horizontal bar gauge three pixels high with its top-left pixel at
+// (x, y): the frame of full width, then a bar of value x (width / max)
+// pixels, coloured by its length against quarters of the width (band 0 red,
+// 1 orange, 2 yellow, 3 green; the band is also returned in band). A max of 0
+// draws nothing and leaves band alone; a negative value shows as 1; a value
+// above max draws past the frame.
+void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::int32_t max,
+               std::int32_t& band, std::int32_t width);
+
+// The lidar's range label for a range: LidarRange \ 4 and "x".
+QString LidarRangeLabel(std::int32_t lidarRange);
+
+} // namespace kestrov

@@ -1,0 +1,142 @@
+#include "flight/Fleet.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/TickSteps.h"
+#include "flight/SpaceView.h"
+#include "flight/Turning.h"
+
+namespace kestrov {
+
+namespace {
+
+std::int16_t HalfSpriteSize(const Game& g, const Ship& ship)
+{
+    return static_cast<std::int16_t>(g.ShipModels[ship.Model].SpriteSize / 2);
+}
+
+// The cockpit's picture, name, engine and pilot controls for ship i.
+void ShowFlownShip(Game& g, const Ship& ship)
+{
+    CockpitState& c = g.Cockpit;
+    c.cmdShip = {QStringLiteral("imlLargeShips"), ship.Model + 1};
+    c.lblShipName = ship.Name;
+    c.lblShipType = ship.EngineName;
+    const bool piloted = ship.Pilot != -1;
+    if (piloted && g.Pilots.contains(ship.Pilot))
+        c.imgPilot = {QStringLiteral("imlCombined"), g.Pilots[ship.Pilot].Portrait};
+    else
+        c.imgPilot.clear();
+    c.imgPilotVisible = piloted;
+    c.lblORDERSVisible = piloted;
+    c.lblActionVisible = piloted;
+}
+
+// Moves every ship slot, the enemies with their shots, the active planets
+// and the used markers by (dy, dx).
+void ShiftEverything(Game& g, double dy, double dx)
+{
+    const std::int32_t ub = g.ShipsUB();
+    for (std::int32_t j = 0; j <= ub; ++j) {
+        g.Ships[j].PosX += dx;
+        g.Ships[j].PosY += dy;
+    }
+    for (Enemy& e : g.Enemies) {
+        e.PosX += dx;
+        e.PosY += dy;
+        e.ShotX += dx;
+        e.ShotY += dy;
+    }
+    for (Planet& p : g.Planets) {
+        if (p.Active != 0) {
+            p.PosX += dx;
+            p.PosY += dy;
+        }
+    }
+    for (std::int32_t m = 0; m < SystemMarkersUsed; ++m) {
+        SystemMarker& marker = g.SystemMarkers[m];
+        if (marker.Frame != 0) {
+            marker.PosX += dx;
+            marker.PosY += dy;
+        }
+    }
+}
+
+} // namespace
+
+void SwitchToShip(Game& g, std::int16_t i)
+{
+    ResetStarField(g);
+    Ship& next = g.Ships[i];
+    const Ship& current = g.Ships[g.CurShip];
+    const std::int16_t d = HalfSpriteSize(g, current) - HalfSpriteSize(g, next);
+    ShowFlownShip(g, next);
+
+    const double dX = current.PosX - next.PosX + d;
+    const double dY = current.PosY - next.PosY + d;
+    ShiftEverything(g, dY, dX);
+
+    g.CurShip = i;
+    next.PosX = g.ViewSize / 2.0 - HalfSpriteSize(g, next) + 100;
+    next.PosY = next.PosX;
+    UpdateTargetInfo(g);
+}
+
+void CompactFleet(Game& g)
+{
+    const std::int32_t ub = g.ShipsUB();
+    std::int32_t gap = -1;
+    bool sawFree = false;
+    bool found = false;
+    for (std::int32_t j = 0; j <= ub; ++j) {
+        if (g.Ships[j].Heading == 0) {
+            gap = j;
+            sawFree = true;
+        } else if (sawFree) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+
+    std::int32_t source = -1;
+    for (std::int32_t j = ub; j >= 1; --j) {
+        if (g.Ships[j].Heading != 0) {
+            source = j;
+            break;
+        }
+    }
+    if (source <= gap)
+        return;
+
+    g.Ships[gap] = g.Ships[source];
+    g.Ships[source].Heading = 0;
+    // The pilot flies the ship in its new slot.
+    const std::int32_t pilot = g.Ships[gap].Pilot;
+    if (pilot != -1 && g.Pilots.contains(pilot))
+        g.Pilots[pilot].Ship = gap;
+
+    if (g.CurShip == source)
+        SwitchToShip(g, static_cast<std::int16_t>(gap));
+}
+
+QString AskShipName(Game& g, std::int32_t ship, bool isNew)
+{
+    const Ship& s = g.Ships[ship];
+    GetNameState& prompt = g.GetName;
+    const QString& modelName = g.ShipModels[s.Model].Name;
+    prompt.lblPrompt = (isNew ? QStringLiteral("Enter a name for your new ")
+                              : QStringLiteral("Enter a name for this "))
+        + modelName;
+    prompt.txtName = s.Name.isEmpty() ? QStringLiteral("Ship") + Str(ship + 1) : s.Name;
+    prompt.imgShip = {ShipSpriteList(s.Model), 1};
+
+    g.ui().OpenScreen(ScreenId::GetName);
+
+    const QString result = prompt.txtName.left(MaxShipNameLength);
+    g.GetName = GetNameState{};
+    return result;
+}
+
+} // namespace kestrov

@@ -1,0 +1,36 @@
+#pragma once
+// The fleet's records: which ship is flown (the world re-centred on it), the
+// closing of a gap left by a sold ship, and the ship-name prompt.
+
+#include <QString>
+#include <cstdint>
+
+namespace kestrov {
+
+class Game;
+
+// Makes ship i (a slot in use) the flown one: the stars are scattered anew,
+// the cockpit shows the ship's picture, name, engine and pilot, the whole
+// world (every ship slot, the enemies and their shots, the active planets
+// and the used markers) moves so that ship i's sprite centre lands where the
+// old flown ship's was, ship i is set exactly at the view centre, and the
+// target displays follow the new ship. SwitchToShip(CurShip) only re-centres
+// and refreshes.
+void SwitchToShip(Game& g, std::int16_t i);
+
+// Closes one gap of the fleet: the last ship in use moves into the last free
+// slot of the first run of free slots that has a ship in use after it (its
+// pilot follows it); the slot it leaves is freed. A moved flown ship stays
+// flown. Without such a gap nothing changes.
+void CompactFleet(Game& g);
+
+// Asks the player for the name of ship `ship` (whose model is set) in the
+// modal prompt frmGetName, proposing its name or "Ship" and its slot number
+// + 1, and returns what was typed (an empty text is a valid answer), at most
+// MaxShipNameLength characters. isNew: the ship was just bought.
+QString AskShipName(Game& g, std::int32_t ship, bool isNew);
+
+// The longest ship name a saved game can hold.
+constexpr int MaxShipNameLength = 126;
+
+} // namespace kestrov

@@ -1,0 +1,174 @@
+#include "flight/Turning.h"
+
+#include "core/Game.h"
+#include "core/GameTick.h"
+#include "core/Headings.h"
+#include "core/Numbers.h"
+#include "flight/Fleet.h"
+#include "platform/Blit.h"
+#include "resources/Pictures.h"
+
+#include <cmath>
+
+namespace kestrov {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+constexpr QRgb FleetDotColour = 0xFF00FF00; // RGB(0, 255, 0)
+
+// Destruction countdown of the flown ship: set to 22 by the tick's death
+// check, counted on here; past 27 the ship is gone.
+constexpr std::int16_t CountdownRunsAbove = 21;
+constexpr std::int16_t CountdownEndsAbove = 27;
+
+// Draws the ship's sprite with its corner at its position.
+void DrawShipSprite(Game& g, const Ship& ship)
+{
+    const QString& list = ShipSpriteList(ship.Model);
+    if (list.isEmpty() || ship.Heading < 1 || ship.Heading > HeadingCount)
+        return;
+    TransparentBlt(g.viewBuffer(), CLng(ship.PosX), CLng(ship.PosY), Pictures().picture(list, ship.Heading));
+}
+
+// The flown ship is gone: its slot is freed (and its pilot, if any, no longer
+// flies it); the first live ship takes over, or the game is over.
+void DestroyFlownShip(Game& g)
+{
+    g.ExplosionCounter = 0;
+    Ship& lost = g.flown();
+    lost.Heading = 0;
+    if (lost.Pilot != -1) {
+        if (g.Pilots.contains(lost.Pilot) && g.Pilots[lost.Pilot].Ship == g.CurShip)
+            g.Pilots[lost.Pilot].Ship = -1;
+        lost.Pilot = -1;
+    }
+    const std::int32_t ub = g.ShipsUB();
+    for (std::int32_t i = 0; i <= ub; ++i) {
+        if (g.Ships[i].Heading != 0) {
+            SwitchToShip(g, static_cast<std::int16_t>(i));
+            return;
+        }
+    }
+    g.ui().MessageBox(QString::fromLatin1(EliminatedMessage), MsgButtons::Ok);
+    ReturnToMenu(g);
+}
+
+// Heading for the offsets the sector rule decides without arctangents:
+// straight, exactly diagonal, or none at all.
+std::int32_t HeadingOfPlainOffset(double dy, double dx)
+{
+    const int sy = (dy > 0) - (dy < 0); // -1 up, +1 down
+    const int sx = (dx > 0) - (dx < 0); // -1 left, +1 right
+    // Rows by sy (-1, 0, +1), columns by sx (-1, 0, +1).
+    static constexpr std::int32_t Headings[3][3] = {
+        {6, 48, 42},  // up-left, up, up-right
+        {12, 48, 36}, // left, the same point, right
+        {18, 24, 30}, // down-left, down, down-right
+    };
+    return Headings[sy + 1][sx + 1];
+}
+
+} // namespace
+
+const QString& ShipSpriteList(std::int32_t model)
+{
+    static const QString Lists[] = {
+        QStringLiteral("ship1"), QStringLiteral("ship2"), QStringLiteral("ship3"),
+        QStringLiteral("ship4"), QStringLiteral("ship5"), QStringLiteral("ship6"),
+    };
+    static const QString None;
+    return model >= 0 && model < ShipModelCount ? Lists[model] : None;
+}
+
+void UpdateShipHeading(Game& g)
+{
+    if (g.ExplosionCounter > CountdownRunsAbove) {
+        g.ExplosionCounter += 1;
+        if (g.ExplosionCounter > CountdownEndsAbove) {
+            DestroyFlownShip(g);
+            return;
+        }
+    }
+
+    Ship& ship = g.flown();
+    const int step = g.options.quickTurnOn() ? 2 : 1;
+    int heading = ship.Heading;
+    if (g.TurnCmd == TurnClockwise)
+        heading -= step;
+    else if (g.TurnCmd == TurnCounterClockwise)
+        heading += step;
+    // The wrap replaces the value; it does not carry the remainder.
+    if (heading < 1)
+        heading = HeadingCount;
+    else if (heading > HeadingCount)
+        heading = 1;
+    ship.Heading = static_cast<std::int16_t>(heading);
+
+    DrawShipSprite(g, ship);
+}
+
+void MoveAndDrawFleet(Game& g)
+{
+    const std::int32_t ub = g.ShipsUB();
+    const double flownVelY = g.flown().VelY;
+    const double flownVelX = g.flown().VelX;
+    const double range = g.LidarRange * 50.0;
+    const double lidarScale = g.LidarRange * 0.5;
+    const double viewEdge = g.ViewSize + g.ViewMargin;
+    for (std::int32_t i = 0; i <= ub; ++i) {
+        if (i == g.CurShip)
+            continue;
+        Ship& ship = g.Ships[i];
+        if (ship.Heading == 0)
+            continue;
+
+        ship.PosX = ship.PosX - ship.VelX + flownVelX;
+        ship.PosY = ship.PosY - ship.VelY + flownVelY;
+
+        if (g.TickPhase == LidarPhase) {
+            const double low = -(range + g.ViewMargin);
+            if (low <= ship.PosX && ship.PosX <= range && low <= ship.PosY && ship.PosY <= range) {
+                const std::int32_t px = CLng((ship.PosX - g.ViewMargin - 198) / lidarScale + 50);
+                const std::int32_t py = CLng((ship.PosY - g.ViewMargin - 198) / lidarScale + 50);
+                if (0 < px && px < 100 && 0 < py && py < 100)
+                    SetPixelV(g.LidarBuffer, px, py, FleetDotColour);
+            }
+        }
+
+        if (0 <= ship.PosX && ship.PosX <= viewEdge && 0 <= ship.PosY && ship.PosY <= viewEdge)
+            DrawShipSprite(g, ship);
+    }
+}
+
+std::int32_t GetHeadingToPoint(double y1, double x1, double y2, double x2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy))
+        return HeadingOfPlainOffset(dy, dx);
+
+    double a = 0;
+    if (std::fabs(dy) > std::fabs(dx)) {
+        a = std::atan(dy / dx);
+        if (dx < 0)
+            a += Pi;
+    } else {
+        a = std::atan(dx / dy) + Pi / 2;
+        if (dy > 0)
+            a += Pi;
+    }
+    a -= 4.712388980384685;
+    if (a < 0)
+        a += 6.28318530717958;
+    double d = a / Pi * 180;
+    if (45 <= d && d <= 135)
+        d = 180 - d;
+    else if (225 <= d && d <= 315)
+        d = 540 - d;
+    const std::int32_t heading = 48 - static_cast<std::int32_t>(Int(d / 7.5));
+    // A direction a hair's breadth left of up can round to a full turn.
+    return heading < 1 ? 1 : (heading > HeadingCount ? HeadingCount : heading);
+}
+
+} // namespace kestrov

@@ -1,0 +1,104 @@
+#include "platform/Blit.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestrov {
+
+namespace {
+
+bool Is32Bit(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32
+        || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+void SetPixelV(QImage& surface, int x, int y, QRgb colour)
+{
+    if (x < 0 || y < 0 || x >= surface.width() || y >= surface.height())
+        return;
+    if (Is32Bit(surface.format()))
+        reinterpret_cast<QRgb*>(surface.scanLine(y))[x] = colour | 0xFF000000u;
+    else
+        surface.setPixel(x, y, colour);
+}
+
+void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy)
+{
+    // Clip the rectangle to the source, then to the destination.
+    if (sx < 0) { x -= sx; w += sx; sx = 0; }
+    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    if (x < 0) { sx -= x; w += x; x = 0; }
+    if (y < 0) { sy -= y; h += y; y = 0; }
+    w = std::min({w, src.width() - sx, dst.width() - x});
+    h = std::min({h, src.height() - sy, dst.height() - y});
+    if (w <= 0 || h <= 0)
+        return;
+
+    if (Is32Bit(dst.format()) && Is32Bit(src.format())) {
+        const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(QRgb);
+        for (int row = 0; row < h; ++row) {
+            const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx;
+            auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y + row)) + x;
+            std::memcpy(out, in, bytes);
+        }
+        return;
+    }
+    QPainter p(&dst);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(x, y), src, QRect(sx, sy, w, h));
+}
+
+void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw,
+                int sh)
+{
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || dst.isNull() || src.isNull())
+        return;
+    if (w == sw && h == sh) {
+        BitBlt(dst, x, y, w, h, src, sx, sy);
+        return;
+    }
+    QPainter p(&dst);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(x, y, w, h), src, QRect(sx, sy, sw, sh));
+}
+
+void TransparentBlt(QImage& dst, int x, int y, const QImage& src)
+{
+    if (src.format() != QImage::Format_ARGB32_Premultiplied || !Is32Bit(dst.format())
+        || dst.format() == QImage::Format_ARGB32) {
+        QPainter p(&dst);
+        p.drawImage(x, y, src);
+        return;
+    }
+    // Source-over of premultiplied pixels onto an opaque surface.
+    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
+    const int x1 = std::min(src.width(), dst.width() - x);
+    const int y1 = std::min(src.height(), dst.height() - y);
+    for (int row = y0; row < y1; ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(y + row)) + x;
+        for (int col = x0; col < x1; ++col) {
+            const QRgb s = in[col];
+            const unsigned a = qAlpha(s);
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                out[col] = s;
+                continue;
+            }
+            const QRgb d = out[col];
+            const unsigned keep = 255 - a;
+            const auto mix = [keep](unsigned sc, unsigned dc) { return sc + (dc * keep + 127) / 255; };
+            out[col] = qRgb(static_cast<int>(mix(qRed(s), qRed(d))), static_cast<int>(mix(qGreen(s), qGreen(d))),
+                            static_cast<int>(mix(qBlue(s), qBlue(d))));
+        }
+    }
+}
+
+} // namespace kestrov
