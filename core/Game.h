@@ -13,6 +13,7 @@
 #include "core/GameUi.h"
 #include "core/Options.h"
 #include "core/Random.h"
+#include "core/ShellState.h"
 #include "core/Table.h"
 #include "core/WorldRecords.h"
 #include "planets/PlanetState.h"
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace kestrov {
+
+class WaveMixer;
 
 class Game {
 public:
@@ -81,6 +84,7 @@ public:
 
     // ---- Program and player ------------------------------------------
     QString AppFolder;            // program folder with its trailing separator
+    QString HelpFile;             // the help document, in AppFolder
     QString PlayerName;
     QString FirstShipName;
     Bool16 LoadRequested = False16;
@@ -146,6 +150,14 @@ public:
     // ---- Sound -------------------------------------------------------------
     std::int32_t EngineSoundOn = 0;
     std::int32_t SoundState = 0;         // -1 when the mixer failed to open, 1 when open
+    WaveMixer* Mixer = nullptr;          // the sound mixer (not owned); none: silent
+    std::int32_t WaveSession = 0;        // the mixer session, 0 when none
+    Table<std::int32_t> WaveHandles;     // the wave loaded into each slot, 0 none
+    std::int32_t WaveHandlesUB() const { return WaveHandles.ub(); }
+
+    // ---- Program screens (splash and main menu) ------------------------------
+    SplashState Splash;
+    MenuState Menu;
 
     // ---- Live settings (the options dialog) -------------------------------
     Options options;
@@ -155,7 +167,6 @@ public:
     NavScreenState NavScreen;     // frmNav's target display
     TradeScreenState TradeScreen; // frmPlanetTrade's cash label
     PriceIndexState PriceIndex;   // frmWorld's lending-rate label
-    GetNameState GetName;         // frmGetName, the ship-name prompt
     PlanetScreenState PlanetScreen; // frmPlanet
     TradeCenterState TradeCenter;   // frmPlanetTrade's lists, title and picture
     QuanityState Quanity;           // frmQuanity

@@ -21,7 +21,18 @@ struct Options {
     std::int16_t QuickTurn = 0;        // chkQuickTurn
     std::int16_t BigPlanets = 0;       // chkBigPlanets
 
-    bool soundEffectsOn() const { return SoundEffects == 1; }
+    // The settings file's sound choice. It follows chkSFX while the mixer
+    // works; after a mixer failure the box is unticked and locked, and this
+    // keeps the player's choice so that the exit writes it back unchanged.
+    std::int16_t SoundFxPreference = 1;
+    // The dialog's load handler has run (once per program run).
+    bool ConfigLoaded = false;
+    // The settings file has been read once (LoadOptions); nothing is written
+    // to it at exit before that.
+    bool OptionsRead = false;
+
+    // Sounds play unless the box is unticked (a greyed box, 2, plays too).
+    bool soundEffectsOn() const { return SoundEffects != 0; }
     bool quickTurnOn() const { return QuickTurn == 1; }
     bool bigPlanetsOn() const { return BigPlanets == 1; }
 };

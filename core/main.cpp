@@ -1,15 +1,14 @@
 // kestrov: the game's executable.
+#include "core/screens/App.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Kestrovan"));
-    QLabel window(QStringLiteral("Kestrovan"));
-    window.setWindowTitle(QStringLiteral("Kestrovan"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Kestrovan"));
+    application.setQuitOnLastWindowClosed(false); // the program ends only through QuitGame
+    kestrov::App app;
+    app.Main();
+    return application.exec();
 }

@@ -1,0 +1,273 @@
+#include "core/screens/App.h"
+
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
+#include "core/Startup.h"
+#include "core/screens/HelpWindow.h"
+#include "core/screens/QtGameUi.h"
+#include "core/screens/frmClient.h"
+#include "core/screens/frmConfig.h"
+#include "core/screens/frmMenu.h"
+#include "core/screens/frmStart.h"
+#include "platform/SdlWaveMixer.h"
+#include "platform/UserName.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kestrov {
+
+namespace {
+
+// Stands in for the cockpit until the game start shows the real one: closing
+// it (or Esc) ends the "game" and brings back the menu.
+class StandInCockpit final : public QWidget {
+public:
+    explicit StandInCockpit(App& app)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
+    {
+        setWindowTitle(QStringLiteral("Kestrovan"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        setPalette(pal);
+        auto* label = new QLabel(QStringLiteral("%1 - %2").arg(app.game().PlayerName, app.game().FirstShipName), this);
+        label->setAlignment(Qt::AlignCenter);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        app_.showMenu();
+    }
+
+private:
+    App& app_;
+};
+
+} // namespace
+
+App::App(std::unique_ptr<WaveMixer> mixer)
+    : mixer_(mixer ? std::move(mixer) : std::make_unique<SdlWaveMixer>()),
+      game_(std::make_unique<Game>()),
+      ui_(std::make_unique<QtGameUi>(*this)),
+      terminate_([] {
+          std::fflush(nullptr);
+          std::_Exit(0);
+      })
+{
+    game_->setUi(ui_.get());
+    game_->Mixer = mixer_.get();
+}
+
+App::~App()
+{
+    delete help_;
+    delete client_;
+    delete config_;
+    delete start_;
+    delete menu_;
+    delete cockpit_;
+    game_->setUi(nullptr);
+    CloseSound(*game_);
+    game_->Mixer = nullptr;
+}
+
+// ---- Start-up ------------------------------------------------------------------------
+
+void App::Main()
+{
+    Game& g = game();
+    // 1. The display check; a refused display ends the program.
+    if (!CheckColorDepth(g)) {
+        quitGame();
+        return;
+    }
+    // 2. The program folder and the help file.
+    InitAppPath(g, QCoreApplication::applicationDirPath());
+    // 3. The splash; loading it loads the menu, which shows the next tip.
+    frmStart& splash = start();
+    // 4. Title centred, splash painted.
+    splash.showSplash();
+    QCoreApplication::processEvents();
+    // 5. Sound; 6. the options of the settings file.
+    InitSound(g);
+    LoadOptions(g);
+    // 7. The cockpit layout runs here once the cockpit exists (its issue adds
+    //    the call).
+    // 8. Solid presentation, the options dialog's design value.
+    g.DrawSolid = True16;
+    // 9. The menu.
+    showMaximised(menu());
+    menu().repaint();
+    // 10. The splash goes.
+    unloadStart();
+    // 11. The cockpit stays hidden until a game starts.
+}
+
+// ---- Screens ------------------------------------------------------------------------------
+
+frmStart& App::start()
+{
+    if (!start_)
+        start_ = new frmStart(*this);
+    return *start_;
+}
+
+void App::unloadStart()
+{
+    if (!start_)
+        return;
+    start_->hide();
+    start_->deleteLater();
+    start_ = nullptr;
+}
+
+frmMenu& App::menu()
+{
+    if (!menu_)
+        menu_ = new frmMenu(*this);
+    return *menu_;
+}
+
+frmConfig& App::config()
+{
+    if (!config_)
+        config_ = new frmConfig(*this);
+    return *config_;
+}
+
+frmClient& App::client()
+{
+    if (!client_)
+        client_ = new frmClient(*this);
+    return *client_;
+}
+
+void App::unloadClient()
+{
+    if (!client_)
+        return;
+    client_->hide();
+    client_->deleteLater();
+    client_ = nullptr;
+}
+
+HelpWindow& App::help()
+{
+    if (!help_)
+        help_ = new HelpWindow;
+    return *help_;
+}
+
+int App::showModal(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec();
+}
+
+void App::showMaximised(QWidget& window)
+{
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    window.showMaximized();
+}
+
+// ---- Entry points ----------------------------------------------------------------------------
+
+void App::newGame()
+{
+    // Touching the callsign box loads the screen with the last callsign; an
+    // empty box gets the user's login name.
+    frmClient& screen = client();
+    if (screen.txtPlayer()->text().isEmpty())
+        screen.txtPlayer()->setText(Trim(LoggedOnUserName()).left(NameMaxLength));
+    showModal(screen);
+    unloadClient();
+}
+
+void App::startGameFromMenu()
+{
+    // The game start (StartGame) goes here: it sets up the world, shows the
+    // cockpit and runs the game. Until then a stand-in cockpit shows the names.
+    auto* cockpit = new StandInCockpit(*this);
+    cockpit_ = cockpit;
+    showMaximised(*cockpit);
+    unloadStart();
+}
+
+void App::openLoadDialog()
+{
+    // The load dialog (frmLoad) opens here modally once saved games can be loaded.
+}
+
+void App::showMenu()
+{
+    frmMenu& m = menu();
+    ShowNextTip(game());
+    m.refresh();
+    showMaximised(m);
+    m.raise();
+    m.activateWindow();
+}
+
+void App::quitGame()
+{
+    Game& g = game();
+    // 1. The options (only once they have been read: a display refused at
+    //    start-up writes nothing).
+    SaveOptions(g);
+    // 2. The screens.
+    unloadClient();
+    // 3. One yield.
+    QCoreApplication::processEvents();
+    // 4. Sound off.
+    ShutDownSound(g);
+    // 5. The end, at once.
+    terminate_();
+}
+
+void App::openHelp()
+{
+    // Opened from a modal screen, the help window belongs to it, so that it
+    // can be read while that screen is up.
+    QWidget* owner = QApplication::activeModalWidget();
+    HelpWindow& window = help();
+    if (window.parentWidget() != owner)
+        window.setParent(owner, Qt::Window);
+    window.open(game().HelpFile);
+}
+
+void App::openScreen(ScreenId screen)
+{
+    switch (screen) {
+    default:
+        // Each screen's issue adds its case here.
+        break;
+    }
+}
+
+} // namespace kestrov

@@ -1,0 +1,95 @@
+#include "core/screens/QtGameUi.h"
+
+#include "core/screens/App.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kestrov {
+
+QString QtGameUi::DisplayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(owner);
+    box.setWindowTitle(QStringLiteral("Kestrovan"));
+    box.setIcon(BoxIcon(icon));
+    box.setText(QtGameUi::DisplayText(text));
+    box.setTextFormat(Qt::PlainText);
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    }
+}
+
+} // namespace
+
+MsgResult QtGameUi::MessageBox(const QString& text, MsgButtons buttons)
+{
+    return ShowBox(text, buttons, MsgIcon::None);
+}
+
+MsgResult QtGameUi::MessageBoxWithIcon(const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    return ShowBox(text, buttons, icon);
+}
+
+void QtGameUi::OpenScreen(ScreenId screen)
+{
+    app_.openScreen(screen);
+}
+
+void QtGameUi::DoEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+double QtGameUi::Now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(now.date()));
+    return days + static_cast<double>(now.time().msecsSinceStartOfDay()) / 86'400'000.0;
+}
+
+} // namespace kestrov

@@ -1,0 +1,28 @@
+#pragma once
+// The program's GameUi on Qt: message boxes with the program's title (and no
+// icon unless asked for), screens through the App, yielding through the event loop, the clock.
+
+#include "core/GameUi.h"
+
+namespace kestrov {
+
+class App;
+
+class QtGameUi final : public GameUi {
+public:
+    explicit QtGameUi(App& app) : app_(app) {}
+
+    MsgResult MessageBox(const QString& text, MsgButtons buttons) override;
+    MsgResult MessageBoxWithIcon(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+    void OpenScreen(ScreenId screen) override;
+    void DoEvents() override;
+    double Now() override;
+
+    // The text as the box shows it: a carriage return is a line break.
+    static QString DisplayText(const QString& text);
+
+private:
+    App& app_;
+};
+
+} // namespace kestrov

@@ -1,0 +1,73 @@
+#include "core/screens/frmAbout.h"
+
+#include "core/Game.h"
+#include "core/Sound.h"
+#include "core/screens/App.h"
+#include "core/screens/PictureButton.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kestrov {
+
+frmAbout::frmAbout(App& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app)
+{
+    setWindowTitle(QStringLiteral("Kestrovan"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 16);
+    layout->setSpacing(6);
+
+    auto* title = new QLabel(QStringLiteral("'Kestrovan' Beta"), this);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(8.25);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+
+    auto* credits = new QLabel(QStringLiteral(
+        "A space trading and combat game\n"
+        "Version 1.10 Beta\n"
+        "\n"
+        "Design, programming, pictures and sounds:\n"
+        "the Kestrovan team\n"
+        "\n"
+        "Thanks to everybody who flew the beta."), this);
+    QFont creditFont(QStringLiteral("Arial"));
+    creditFont.setPointSizeF(8.25);
+    credits->setFont(creditFont);
+    QPalette creditPal = credits->palette();
+    creditPal.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    credits->setPalette(creditPal);
+    credits->setAlignment(Qt::AlignCenter);
+    layout->addWidget(credits);
+    layout->addSpacing(8);
+
+    cmdOK_ = new PictureButton(PicOk, this);
+    cmdOK_->setDefault(true);
+    layout->addWidget(cmdOK_, 0, Qt::AlignHCenter);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    PlaySound(app_.game(), SoundClick);
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmAbout::reject()
+{
+    cmdOK_Click();
+}
+
+} // namespace kestrov

@@ -1,0 +1,30 @@
+#pragma once
+// frmAbout, the about box: a fixed black dialog without control box, the
+// title "'Kestrovan' Beta", the credits and an OK picture button that is
+// both the default and the cancel button. Created for each display.
+
+#include <QDialog>
+
+namespace kestrov {
+
+class App;
+class PictureButton;
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    frmAbout(App& app, QWidget* parent = nullptr);
+
+    // PlaySound(7), then the box closes.
+    void cmdOK_Click();
+    PictureButton* cmdOK() const { return cmdOK_; }
+
+public slots:
+    void reject() override; // Esc: the cancel button
+
+private:
+    App& app_;
+    PictureButton* cmdOK_;
+};
+
+} // namespace kestrov

@@ -1,0 +1,121 @@
+#include "core/screens/frmClient.h"
+
+#include "core/Game.h"
+#include "core/Startup.h"
+#include "core/screens/App.h"
+#include "core/screens/PictureButton.h"
+#include "core/screens/frmMenu.h"
+#include "core/screens/frmStart.h"
+#include "resources/Pictures.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kestrov {
+
+frmClient::frmClient(App& app)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app)
+{
+    setWindowTitle(QStringLiteral("Start New Game"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+
+    auto* label1 = new QLabel(QStringLiteral("Enter your callsign:"), this);
+    // Form_Load: the last callsign used, or the design text.
+    txtPlayer_ = new QLineEdit(NewGameCallsign(app_.game()), this);
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setPointSizeF(9.75);
+    txtPlayer_->setFont(boxFont);
+    auto* lblPrompt = new QLabel(QStringLiteral("Enter a name for your first ship:"), this);
+    txtName_ = new QLineEdit(DefaultFirstShipName, this);
+    for (QLineEdit* box : {txtPlayer_, txtName_}) {
+        box->setMaxLength(NameMaxLength);
+        box->setMinimumWidth(240);
+        box->installEventFilter(this);
+    }
+
+    auto* imgShip = new QLabel(this);
+    imgShip->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("clientShip"), 1)));
+    imgShip->setFixedSize(95, 105);
+
+    cmdConnect_ = new PictureButton(PicStart, this);
+    cmdDisconnect_ = new PictureButton(PicCancel, this);
+    cmdConnect_->setDefault(true);
+    connect(cmdConnect_, &QPushButton::clicked, this, &frmClient::cmdConnect_Click);
+    connect(cmdDisconnect_, &QPushButton::clicked, this, &frmClient::cmdDisconnect_Click);
+
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(label1);
+    fields->addWidget(txtPlayer_);
+    fields->addSpacing(8);
+    fields->addWidget(lblPrompt);
+    fields->addWidget(txtName_);
+    fields->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addSpacing(12);
+    top->addWidget(imgShip, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdConnect_);
+    buttons->addWidget(cmdDisconnect_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    txtPlayer_->setFocus();
+}
+
+bool frmClient::eventFilter(QObject* watched, QEvent* event)
+{
+    // GotFocus: the whole text is selected, so typing replaces it. The
+    // selection waits for the click that gave the focus to finish.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            QPointer<QLineEdit> guard(box);
+            QTimer::singleShot(0, box, [guard] {
+                if (guard)
+                    guard->selectAll();
+            });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmClient::cmdConnect_Click()
+{
+    Game& g = app_.game();
+    if (!ConfirmNewGame(g, txtPlayer_->text(), txtName_->text()))
+        return;
+    hide();
+    frmStart& splash = app_.start();
+    splash.showSplash();
+    app_.unloadClient();
+    app_.menu().hide();
+    app_.startGameFromMenu();
+}
+
+void frmClient::cmdDisconnect_Click()
+{
+    app_.unloadClient();
+}
+
+void frmClient::reject()
+{
+    cmdDisconnect_Click();
+}
+
+} // namespace kestrov

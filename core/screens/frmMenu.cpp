@@ -1,0 +1,183 @@
+#include "core/screens/frmMenu.h"
+
+#include "core/Game.h"
+#include "core/Sound.h"
+#include "core/Startup.h"
+#include "core/screens/App.h"
+#include "core/screens/PictureButton.h"
+#include "core/screens/frmAbout.h"
+#include "core/screens/frmConfig.h"
+#include "resources/Pictures.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kestrov {
+
+namespace {
+// Places inside the 640 x 240 title picture.
+constexpr int kButtonTop = 150;
+constexpr int kButtonGap = 6;
+constexpr int kTipTop = 196;
+constexpr int kTipHeight = 38;
+constexpr int kTipPictureSize = 24;
+} // namespace
+
+frmMenu::frmMenu(App& app)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
+{
+    setWindowTitle(QStringLiteral("Kestrovan"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    imgTitle_ = new QLabel(this);
+    imgTitle_->setFixedSize(640, 240);
+    imgTitle_->setPixmap(titlePicture());
+
+    // Six picture buttons in one row, left to right.
+    const int count = 6;
+    const int width = Pictures().picture(QStringLiteral("menuButtons"), 1).width();
+    const int left = (640 - (count * width + (count - 1) * kButtonGap)) / 2;
+    for (int i = 0; i < count; ++i) {
+        buttons_[i] = new PictureButton(QStringLiteral("menuButtons"), i + 1, imgTitle_);
+        buttons_[i]->move(left + i * (width + kButtonGap), kButtonTop);
+    }
+    connect(buttons_[0], &QPushButton::clicked, this, &frmMenu::cmdNewGame_Click);
+    connect(buttons_[1], &QPushButton::clicked, this, &frmMenu::Command3_Click);
+    connect(buttons_[2], &QPushButton::clicked, this, &frmMenu::cmdConfig_Click);
+    connect(buttons_[3], &QPushButton::clicked, this, &frmMenu::cmdHelp_Click);
+    connect(buttons_[4], &QPushButton::clicked, this, &frmMenu::cmdAbout_Click);
+    connect(buttons_[5], &QPushButton::clicked, this, &frmMenu::cmdExit_Click);
+
+    // The tip of the moment: right-aligned, two lines, with its picture at the end.
+    lblTip_ = new QLabel(imgTitle_);
+    QFont tipFont(QStringLiteral("Arial"));
+    tipFont.setPointSizeF(9.75);
+    lblTip_->setFont(tipFont);
+    QPalette tipPal = lblTip_->palette();
+    tipPal.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    lblTip_->setPalette(tipPal);
+    lblTip_->setAttribute(Qt::WA_TranslucentBackground);
+    lblTip_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTip_->setWordWrap(true);
+    lblTip_->setGeometry(12, kTipTop, 640 - 12 - kTipPictureSize - 14, kTipHeight);
+
+    image1_ = new QLabel(imgTitle_);
+    image1_->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("tipPicture"), 1)));
+    image1_->setGeometry(640 - kTipPictureSize - 8, kTipTop + (kTipHeight - kTipPictureSize) / 2,
+                         kTipPictureSize, kTipPictureSize);
+    image1_->setCursor(Qt::PointingHandCursor);
+    image1_->setToolTip(QStringLiteral("Show Next Tip of the Moment"));
+    image1_->installEventFilter(this);
+
+    buttons_[0]->setFocus();
+
+    // Form_Load: the tip of the moment.
+    ShowNextTip(app_.game());
+    refresh();
+}
+
+QPixmap frmMenu::titlePicture() const
+{
+    return QPixmap::fromImage(Pictures().picture(QStringLiteral("menuTitle"), 1));
+}
+
+void frmMenu::refresh()
+{
+    lblTip_->setText(app_.game().Menu.TipText);
+}
+
+void frmMenu::centreTitle()
+{
+    imgTitle_->move((width() - imgTitle_->width()) / 2, (height() - imgTitle_->height()) / 2);
+}
+
+void frmMenu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    centreTitle();
+}
+
+void frmMenu::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        buttons_[0]->click(); // the default button
+        return;
+    case Qt::Key_Escape:
+        buttons_[5]->click(); // the cancel button
+        return;
+    case Qt::Key_F1:
+        app_.openHelp();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmMenu::closeEvent(QCloseEvent* event)
+{
+    // Form_Unload: closing the menu ends the program.
+    event->ignore();
+    app_.quitGame();
+}
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && image1_->rect().contains(mouse->position().toPoint())) {
+            Image1_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMenu::cmdNewGame_Click()
+{
+    app_.newGame();
+}
+
+void frmMenu::Command3_Click()
+{
+    app_.openLoadDialog();
+}
+
+void frmMenu::cmdConfig_Click()
+{
+    PlaySound(app_.game(), SoundClick);
+    app_.showModal(app_.config());
+}
+
+void frmMenu::cmdHelp_Click()
+{
+    app_.openHelp();
+}
+
+void frmMenu::cmdAbout_Click()
+{
+    PlaySound(app_.game(), SoundClick);
+    frmAbout about(app_, this);
+    app_.showModal(about);
+}
+
+void frmMenu::cmdExit_Click()
+{
+    PlaySound(app_.game(), SoundClick);
+    app_.quitGame();
+}
+
+void frmMenu::Image1_Click()
+{
+    PlaySound(app_.game(), SoundClick);
+    ShowNextTip(app_.game());
+    refresh();
+}
+
+} // namespace kestrov

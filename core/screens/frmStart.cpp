@@ -1,0 +1,78 @@
+#include "core/screens/frmStart.h"
+
+#include "core/Game.h"
+#include "core/screens/App.h"
+#include "core/screens/frmMenu.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace kestrov {
+
+frmStart::frmStart(App& app)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
+{
+    setWindowTitle(QStringLiteral("Kestrovan"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setCursor(Qt::WaitCursor);
+
+    for (int i = 0; i < 2; ++i) {
+        imgTitle_[i] = new QLabel(this);
+        imgTitle_[i]->setFixedSize(640, 240);
+    }
+    // Form_Load: the title picture is the menu's (touching it loads the menu).
+    imgTitle_[0]->setPixmap(app_.menu().titlePicture());
+    imgTitle_[1]->hide();
+
+    lblWait_ = new QLabel(this);
+    QFont waitFont(QStringLiteral("Arial"));
+    waitFont.setPointSizeF(14.25);
+    lblWait_->setFont(waitFont);
+    lblWait_->setAttribute(Qt::WA_TranslucentBackground);
+    lblWait_->move(8, 8);
+
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    progress_->hide();
+
+    refresh();
+}
+
+void frmStart::showSplash()
+{
+    App::showMaximised(*this);
+    centreTitles();
+    repaint();
+}
+
+void frmStart::centreTitles()
+{
+    for (QLabel* title : imgTitle_)
+        title->move((width() - title->width()) / 2, (height() - title->height()) / 2);
+    progress_->setGeometry((width() - 400) / 2, (height() + 240) / 2 + 24, 400, 18);
+}
+
+void frmStart::refresh()
+{
+    const SplashState& s = app_.game().Splash;
+    lblWait_->setText(s.WaitText);
+    lblWait_->adjustSize();
+    progress_->setMaximum(s.ProgressMax);
+    progress_->setValue(s.ProgressValue);
+    progress_->setVisible(s.ProgressVisible);
+    if (isVisible())
+        repaint();
+}
+
+void frmStart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    centreTitles();
+}
+
+} // namespace kestrov

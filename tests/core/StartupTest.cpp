@@ -1,0 +1,213 @@
+// Start-up rules: the display check, the program folder, the tip of the
+// moment and the new-game screen's check.
+#include "core/Game.h"
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "platform/Display.h"
+#include "support/RecordingUi.h"
+#include "support/TestWorld.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kestrov {
+namespace {
+
+// ---- Display check ---------------------------------------------------------------
+
+TEST(ColourDepth, TheRefusedBandIsEightTo257Colours)
+{
+    struct Case { int bits; bool refused; };
+    const Case cases[] = {
+        {1, false}, {2, false},               // 2 and 4 colours run
+        {3, true}, {4, true}, {8, true},      // exactly 8, 16 and 256 colours are refused
+        {9, false}, {15, false}, {16, false}, {24, false},
+        {31, false}, {32, false},             // beyond a 32-bit count: the check passes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColourDepthRefused(c.bits), c.refused) << c.bits << " bits";
+    EXPECT_EQ(DisplayColourCount(8), 256);
+    EXPECT_EQ(DisplayColourCount(32), std::nullopt);
+}
+
+class DisplayOverride : public ::testing::Test {
+protected:
+    void TearDown() override { SetDisplayOverride(std::nullopt); }
+};
+
+TEST_F(DisplayOverride, ARefusedDisplayShowsTheMessageAndWritesNothing)
+{
+    auto g = test::MakeGame();
+    test::RecordingUi ui;
+    g->setUi(&ui);
+    SetDisplayOverride(DisplayInfo{8, 640, 480});
+    EXPECT_FALSE(CheckColorDepth(*g));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0],
+              QStringLiteral("Kestrovan Requires a high (16-bit) or true (24-bit) color display mode.  \r\r"
+                             "If you are in windows95, right-click on the desktop and hit properties, select the "
+                             "'settings' tab, and set 'color palette to 16-bit or 24-bit'."));
+
+    // QuitGame's first step then writes nothing, even into a known folder.
+    QTemporaryDir dir;
+    g->AppFolder = dir.path() + QLatin1Char('/');
+    SaveOptions(*g);
+    EXPECT_FALSE(QFile::exists(g->AppFolder + QStringLiteral("KESTROVAN.INI")));
+}
+
+TEST_F(DisplayOverride, HighColourDisplaysStartWithoutAMessage)
+{
+    auto g = test::MakeGame();
+    test::RecordingUi ui;
+    g->setUi(&ui);
+    for (int bits : {16, 24, 32}) {
+        SetDisplayOverride(DisplayInfo{bits, 1280, 1024});
+        EXPECT_TRUE(CheckColorDepth(*g));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// ---- Program folder --------------------------------------------------------------------
+
+TEST(AppPath, TheProgramFolderGetsATrailingSlashAndKeepsItsCase)
+{
+    auto g = test::MakeGame();
+    InitAppPath(*g, QStringLiteral("/opt/My Games/Kestrovan"));
+    EXPECT_EQ(g->AppFolder, QStringLiteral("/opt/My Games/Kestrovan/"));
+    EXPECT_EQ(g->HelpFile, QStringLiteral("/opt/My Games/Kestrovan/kestrov-help.html"));
+    InitAppPath(*g, QStringLiteral("/Games/"));
+    EXPECT_EQ(g->AppFolder, QStringLiteral("/Games/"));
+}
+
+// ---- Tip of the moment -------------------------------------------------------------------
+
+class TipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g = test::MakeGame();
+        g->AppFolder = dir.path() + QLatin1Char('/');
+    }
+    void Store(const QString& text) { WriteSetting(*g, SettingKey::LastTip, text); }
+    QString Stored() const { return ReadSetting(*g, SettingKey::LastTip); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Game> g;
+};
+
+TEST_F(TipTest, NoFileShowsTipOneAndCreatesTheKey)
+{
+    ShowNextTip(*g);
+    EXPECT_EQ(g->Menu.TipText, TipText(1));
+    EXPECT_EQ(Stored(), QStringLiteral(" 1"));
+}
+
+TEST_F(TipTest, TheNextTipFollowsTheStoredOne)
+{
+    struct Case { const char* stored; int shown; const char* written; };
+    const Case cases[] = {
+        {" 3", 4, " 4"},
+        {"9", 10, " 10"},
+        {" 10", 1, " 1"},        // 10 wraps to 1
+        {"abc", 1, " 1"},        // no number counts as 0
+        {"4.5", 5, " 5"},        // CLng rounds halves to even
+        {" 5.5 ", 7, " 7"},
+        {"99999999999", 1, " 1"}, // too large for the counter: as if absent
+        {"2147483647", 1, " 1"},
+    };
+    for (const Case& c : cases) {
+        Store(QString::fromLatin1(c.stored));
+        g->Menu.TipText.clear();
+        ShowNextTip(*g);
+        EXPECT_EQ(g->Menu.TipText, TipText(c.shown)) << c.stored;
+        EXPECT_EQ(Stored(), QString::fromLatin1(c.written)) << c.stored;
+    }
+}
+
+TEST_F(TipTest, ANegativeCounterCountsUpWithoutShowingATip)
+{
+    Store(QStringLiteral("-3"));
+    g->Menu.TipText = QStringLiteral("kept");
+    const char* written[] = {"-2", "-1", " 0"};
+    for (const char* w : written) {
+        ShowNextTip(*g);
+        EXPECT_EQ(g->Menu.TipText, QStringLiteral("kept"));
+        EXPECT_EQ(Stored(), QString::fromLatin1(w));
+    }
+    ShowNextTip(*g);
+    EXPECT_EQ(g->Menu.TipText, TipText(1));
+}
+
+TEST(Tips, TheTenTips)
+{
+    EXPECT_EQ(TipText(1), QStringLiteral("Welcome to Kestrovan!  Visit the game options first, then click new game!"));
+    EXPECT_EQ(TipText(6), QStringLiteral("Hit enter twice for quick-start."));
+    EXPECT_EQ(TipText(10), QStringLiteral("(last tip, need more tips.)"));
+    EXPECT_EQ(TipText(4), TipText(9));
+    EXPECT_FALSE(TipText(4).isEmpty());
+    EXPECT_TRUE(TipText(0).isEmpty());
+    EXPECT_TRUE(TipText(11).isEmpty());
+}
+
+// ---- New-game screen ---------------------------------------------------------------------
+
+class NewGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g = test::MakeGame();
+        g->AppFolder = dir.path() + QLatin1Char('/');
+        g->setUi(&ui);
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<Game> g;
+    test::RecordingUi ui;
+};
+
+TEST_F(NewGameTest, AnEmptyOrBlankCallsignIsRefusedAndNothingChanges)
+{
+    for (const char* callsign : {"", "   "}) {
+        ui.messages.clear();
+        g->PlayerName = QStringLiteral("before");
+        EXPECT_FALSE(ConfirmNewGame(*g, QString::fromLatin1(callsign), QStringLiteral("Ship 1")));
+        EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Please enter callsign (player name).")});
+        EXPECT_EQ(g->PlayerName, QStringLiteral("before"));
+        EXPECT_TRUE(g->FirstShipName.isEmpty());
+        EXPECT_TRUE(ReadSetting(*g, SettingKey::LastPlayer).isEmpty());
+    }
+}
+
+TEST_F(NewGameTest, TheCallsignIsTrimmedAndTheShipNameKeptAsTyped)
+{
+    EXPECT_TRUE(ConfirmNewGame(*g, QStringLiteral("  Ace Rimmer  "), QStringLiteral(" Red Dwarf ")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(g->PlayerName, QStringLiteral("Ace Rimmer"));
+    EXPECT_EQ(g->FirstShipName, QStringLiteral(" Red Dwarf "));
+    EXPECT_EQ(ReadSetting(*g, SettingKey::LastPlayer), QStringLiteral("Ace Rimmer"));
+    EXPECT_EQ(NewGameCallsign(*g), QStringLiteral("Ace Rimmer"));
+
+    EXPECT_TRUE(ConfirmNewGame(*g, QStringLiteral("Kim"), QString()));
+    EXPECT_TRUE(g->FirstShipName.isEmpty()); // an empty ship name is allowed
+}
+
+TEST_F(NewGameTest, TheCallsignBoxStartsFromTheLastPlayer)
+{
+    EXPECT_EQ(NewGameCallsign(*g), QStringLiteral("Trader")); // no file
+    WriteSetting(*g, SettingKey::LastPlayer, QStringLiteral("  Bob  "));
+    EXPECT_EQ(NewGameCallsign(*g), QStringLiteral("Bob"));
+    WriteSetting(*g, SettingKey::LastPlayer, QStringLiteral("   "));
+    EXPECT_EQ(NewGameCallsign(*g), QString()); // the menu then uses the login name
+    WriteSetting(*g, SettingKey::LastPlayer, QString(200, QLatin1Char('x')));
+    EXPECT_EQ(NewGameCallsign(*g).size(), NameMaxLength);
+}
+
+TEST_F(NewGameTest, NamesAreCutToTheSavedGameLimit)
+{
+    EXPECT_TRUE(ConfirmNewGame(*g, QString(300, QLatin1Char('c')), QString(300, QLatin1Char('s'))));
+    EXPECT_EQ(g->PlayerName.size(), NameMaxLength);
+    EXPECT_EQ(g->FirstShipName.size(), NameMaxLength);
+}
+
+} // namespace
+} // namespace kestrov
