@@ -167,6 +167,7 @@ public:
     NavScreenState NavScreen;     // frmNav's target display
     TradeScreenState TradeScreen; // frmPlanetTrade's cash label
     PriceIndexState PriceIndex;   // frmWorld's lending-rate label
+    GetNameState GetName;         // frmGetName, the ship-name prompt
     PlanetScreenState PlanetScreen; // frmPlanet
     TradeCenterState TradeCenter;   // frmPlanetTrade's lists, title and picture
     QuanityState Quanity;           // frmQuanity
