@@ -7,6 +7,7 @@
 #include "core/SaveGame.h"
 #include "core/TickSteps.h"
 #include "flight/Catalogues.h"
+#include "fleet/Routes.h"
 #include "planets/Commodities.h"
 #include "planets/World.h"
 #include "platform/Display.h"
@@ -219,17 +220,6 @@ void ResetControlsAndStock(Game& g)
     SeedPlanetStock(g);
 }
 
-// 14.
-void ClearPresets(Game& g)
-{
-    for (Route& preset : g.Presets) {
-        preset.Count = 0;
-        preset.Waypoints.redim(0);
-        preset.Current = -1;
-        preset.Running = False16;
-    }
-}
-
 // Steps 3 to 14: a complete fresh world.
 void BuildFreshWorld(Game& g)
 {
@@ -244,7 +234,7 @@ void BuildFreshWorld(Game& g)
     SetUpEconomy(g);
     ResetControlsAndStock(g);
     LoadPauseDialogOptions(g); // 13
-    ClearPresets(g);
+    ClearPresets(g); // 14
 }
 
 // 16. Also clears a target read from a saved game.

@@ -24,6 +24,13 @@ TEST(Refuel, TopOffsAndEmergencies)
         {500, 600, true, true, 300, 0, "Lark: emergency re-fuel cost was $600.00"},
         {500, 2000, true, true, 500, 1000, "Lark: emergency re-fuel cost was $1,000.00"},
         {500, 0, true, true, 0, 0, "Lark: emergency re-fuel cost was $.00"},
+        // Overdrawn: nothing is bought, nothing charged, the debt stays.
+        {500, -100, true, true, 0, -100, "Lark: emergency re-fuel cost was $.00"},
+        {500, -100, false, true, 0, -100, QString()},
+        {500, -100, false, false, 0, -100, QString()},
+        // A tank over its capacity is never drained to pay anyone.
+        {-50, 4000, false, true, 0, 4000, QString()},
+        {-50, 4000, true, true, 0, 4000, "Lark: emergency re-fuel cost was $.00"},
     };
     for (const Case& c : cases) {
         auto g = test::MakeTradeGame();

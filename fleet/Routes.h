@@ -1,0 +1,61 @@
+#pragma once
+// Routes of waypoints: the one text form in which the route editor shows a
+// waypoint (the route row), its two conversions, and the clearing of the
+// five route presets at every game start.
+//
+// A row carries its planet in the tag and its commodity in the small icon
+// (commodity + 1 of the commodityIcons list); the row's text and item name
+// are only shown, never read back.
+
+#include "core/WorldRecords.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace kestrov {
+
+class Game;
+
+// One row of the route editor's list.
+struct RouteRow {
+    QString Text;                // "WayPoint": the planet's shown name
+    std::int32_t Tag = 0;        // the planet index
+    std::int32_t SmallIcon = 0;  // commodity + 1; 0 = no icon
+    QString Action;              // "Action": "BUY", "SELL" or "FUEL"
+    QString Quanity;             // "Quanity": "MAX", "FILL" or a number
+    QString Item;                // "Item": the commodity's name
+    QString Mark;                // fifth column: "[current]" or empty
+    bool operator==(const RouteRow&) const = default;
+};
+
+// The texts of the action codes and amounts.
+inline const QString ActionBuyText = QStringLiteral("BUY");
+inline const QString ActionSellText = QStringLiteral("SELL");
+inline const QString ActionFuelText = QStringLiteral("FUEL");
+inline const QString AmountMaxText = QStringLiteral("MAX");
+inline const QString FuelStopAmountText = QStringLiteral("FILL");
+inline const QString CurrentMarkText = QStringLiteral("[current]");
+// The fuel stop's icon: Refined Plasma's.
+constexpr std::int32_t FuelStopIcon = FuelStopItem + 1;
+
+// Reads a row back into a waypoint: the planet from the tag, the action from
+// its exact keyword (anything else is 0), "MAX" or the number the amount text
+// begins with (rounded, halves to even; 0 when none; kept within 32 bits),
+// and the commodity from the small icon (-1 without one).
+Waypoint RowToWaypoint(const RouteRow& row);
+
+// The row of a waypoint, under the planet's shown name. A fuel stop always
+// shows "FUEL", "FILL", "Refined Plasma"; an unknown action shows only the
+// planet. No "[current]" mark.
+RouteRow WaypointToRow(const Game& g, const Waypoint& w);
+
+// Every row of a route, with "[current]" on the row of its current waypoint
+// when that lies within 1..Count.
+QList<RouteRow> RouteRows(const Game& g, const Route& route);
+
+// The five presets become empty routes: no waypoints, not running, no
+// current waypoint.
+void ClearPresets(Game& g);
+
+} // namespace kestrov
