@@ -11,6 +11,7 @@
 #include "core/screens/frmConfig.h"
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmStart.h"
+#include "flight/screens/frmGetName.h"
 #include "platform/SdlWaveMixer.h"
 #include "platform/UserName.h"
 
@@ -264,6 +265,11 @@ void App::openHelp()
 void App::openScreen(ScreenId screen)
 {
     switch (screen) {
+    case ScreenId::GetName: {
+        frmGetName prompt(game(), QApplication::activeWindow());
+        showModal(prompt);
+        break;
+    }
     default:
         // Each screen's issue adds its case here.
         break;

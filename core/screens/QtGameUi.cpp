@@ -80,6 +80,11 @@ void QtGameUi::OpenScreen(ScreenId screen)
     app_.openScreen(screen);
 }
 
+void QtGameUi::PresentViewport()
+{
+    pacer_.waitForRefresh();
+}
+
 void QtGameUi::DoEvents()
 {
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // icon unless asked for), screens through the App, yielding through the event loop, the clock.
 
 #include "core/GameUi.h"
+#include "platform/FramePacer.h"
 
 namespace kestrov {
 
@@ -17,12 +18,15 @@ public:
     void OpenScreen(ScreenId screen) override;
     void DoEvents() override;
     double Now() override;
+    // At most one space-view frame per display refresh: waits for it.
+    void PresentViewport() override;
 
     // The text as the box shows it: a carriage return is a line break.
     static QString DisplayText(const QString& text);
 
 private:
     App& app_;
+    FramePacer pacer_;
 };
 
 } // namespace kestrov
