@@ -8,6 +8,7 @@
 //
 // Names follow the world's own vocabulary: g.Ships, g.CurShip, g.Cash ...
 
+#include "core/CockpitLayout.h"
 #include "core/CockpitState.h"
 #include "core/Currency.h"
 #include "core/GameUi.h"
@@ -164,6 +165,7 @@ public:
 
     // ---- Screen state records (what the rules show) ------------------------
     CockpitState Cockpit;         // frmMain
+    CockpitLayoutRecord CockpitLayout; // frmMain's geometry (LayoutCockpit)
     NavScreenState NavScreen;     // frmNav's target display
     TradeScreenState TradeScreen; // frmPlanetTrade's cash label
     PriceIndexState PriceIndex;   // frmWorld's lending-rate label

@@ -34,6 +34,10 @@ enum class ScreenId {
     Load,        // frmLoad
     Quanity,     // frmQuanity, the purchase quantity dialog
     GetName,     // frmGetName, the ship-name prompt (Game::GetName)
+    RouteEditor, // frmWayP, the flown ship's route editor
+    ListPilots,  // frmListPilots, the pilot roster
+    ListShips,   // frmListShips, the fleet list
+    ShipStats,   // frmShipStats
 };
 
 class GameUi {

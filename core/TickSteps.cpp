@@ -1,7 +1,6 @@
 // Placeholder bodies of the start and tick steps that other parts of the
 // game fill in (see core/TickSteps.h). Each says which part replaces it.
-// Until then they do nothing, except where a stand-in keeps the game
-// playable: the layout sizes the viewport.
+// Until then they do nothing.
 #include "core/TickSteps.h"
 
 #include "core/Game.h"
@@ -38,23 +37,12 @@ void WeeklyPayroll(Game&) {}
 std::int32_t ReadJoystick(Game&, std::int16_t, JoystickReading&) { return 167; }
 void PollJoystick(Game&) {}
 
-// ---- Cockpit layout: filled by the cockpit ----------------------------------
-// Stand-in: only the viewport size rule (the largest side the screen allows,
-// 600 for the solid presentation, 400 on a screen under 595 pixels).
-void LayoutCockpit(Game& g)
-{
-    g.ViewportMax = QueryDisplay().height;
-    if (g.ViewportMax < 595) {
-        g.ViewportMax = 400;
-        g.ScreenTooSmall = True16;
-        g.DrawSolid = True16;
-        g.options.DrawOption = 0;
-        g.options.DrawOptionsEnabled = false;
-    }
-    if (g.DrawSolid == True16 && g.ScreenTooSmall == False16)
-        g.ViewportMax = 600;
-    g.ViewportSize = g.ViewportMax;
-}
+// ---- Called by the cockpit's keys and links: filled by firing, the joystick,
+// the cargo list and the navigation screen -----------------------------------
+void FireMissile(Game&) {}
+void CenterJoystick(Game&) {}
+void FillCargoList(Game&) {}
+void FillNavPlanetTree(Game&) {}
 
 // ---- Pause dialog: filled by the pause dialog ---------------------------------
 void LoadPauseDialogOptions(Game&) {}

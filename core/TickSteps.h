@@ -5,6 +5,7 @@
 // When a part lands, its functions move to their own module (declared there)
 // and leave this header and TickSteps.cpp.
 
+#include "core/CockpitLayout.h"
 #include "core/Lidar.h"
 #include "flight/Fleet.h"
 #include "flight/ShipSystems.h"
@@ -55,8 +56,13 @@ struct JoystickReading {
 std::int32_t ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading);
 void PollJoystick(Game& g);
 
-// ---- Cockpit layout (cockpit) ---------------------------------------------
-void LayoutCockpit(Game& g);
+// ---- Cockpit layout: core/CockpitLayout.h (LayoutCockpit) -----------------
+
+// ---- Called by the cockpit's keys and links --------------------------------
+void FireMissile(Game& g);        // firing weapons and missiles (game core)
+void CenterJoystick(Game& g);     // the joystick's present position becomes its centre
+void FillCargoList(Game& g);      // frmCargo's list of the flown ship's hold (planets)
+void FillNavPlanetTree(Game& g);  // frmNav's planet tree (planets)
 
 // ---- Pause dialog (game core) ---------------------------------------------
 // The pause dialog's load handler: its two stored options set the cockpit

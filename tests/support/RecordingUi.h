@@ -70,6 +70,10 @@ public:
         case ScreenId::Load: return QStringLiteral("Load");
         case ScreenId::Quanity: return QStringLiteral("Quanity");
         case ScreenId::GetName: return QStringLiteral("GetName");
+        case ScreenId::RouteEditor: return QStringLiteral("RouteEditor");
+        case ScreenId::ListPilots: return QStringLiteral("ListPilots");
+        case ScreenId::ListShips: return QStringLiteral("ListShips");
+        case ScreenId::ShipStats: return QStringLiteral("ShipStats");
         default: return QString::number(static_cast<int>(s));
         }
     }
