@@ -90,9 +90,9 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     ListView1_->setColumnCount(4);
     ListView1_->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("product type"), QStringLiteral("Count"),
                                  QStringLiteral("$")});
-    ListView1_->setColumnWidth(0, 140);
-    ListView1_->setColumnWidth(1, 80);
-    ListView1_->setColumnWidth(2, 50);
+    ListView1_->setColumnWidth(0, 128);
+    ListView1_->setColumnWidth(1, 72);
+    ListView1_->setColumnWidth(2, 44);
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1_->setIconSize(QSize(16, 16));
