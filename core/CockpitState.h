@@ -82,6 +82,9 @@ struct CockpitState {
     bool imgPilotVisible = false;      // the three pilot controls show while
     bool lblORDERSVisible = false;     // the flown ship has a pilot
     bool lblActionVisible = false;
+    // EXECUTE: red on a route re-engagement tick of a ship running its
+    // route, white otherwise (the autopilot recolours it every tick).
+    QRgb lblActionColor = SwitchOffColor;
 
     // ---- Cockpit timer Timer1 -----------------------------------------
     // 0 = no timer events (design value; also once the game has stopped).

@@ -20,16 +20,13 @@ void UpdateShots(Game&) {}
 void MoveEnemyShots(Game&) {}
 void DoEnemies(Game&) {}
 
-// ---- Called by the ship systems and the fleet: filled by firing weapons and
-// by the target information displays -----------------------------------------
+// ---- Called by the ship systems and the fleet: filled by firing weapons ------
 void FireWeapon(Game&, std::int32_t) {}
-void UpdateTargetInfo(Game&) {}
 
 // ---- Navigation map: filled by the navigation screen ------------------------
 void DrawNavMap(Game&) {}
 
-// ---- Fleet automation and crew: filled by the autopilot and the pilots ------
-void DoAutopilot(Game&) {}
+// ---- Fleet automation and crew: filled by the pilots ------------------------
 void WeeklyPayroll(Game&) {}
 
 // ---- Joystick: filled by the joystick ----------------------------------------

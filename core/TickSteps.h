@@ -11,6 +11,8 @@
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"
+#include "fleet/Autopilot.h"
+#include "planets/TargetInfo.h"
 
 #include <cstdint>
 
@@ -33,15 +35,14 @@ void DoEnemies(Game& g);
 
 // ---- Own ships: flight/Turning.h, flight/ShipSystems.h, flight/Fleet.h ----
 
-// ---- Called by the ship systems and the fleet --------------------------------
+// ---- Called by the ship systems and the fleet (target displays:
+// planets/TargetInfo.h) -------------------------------------------------------
 void FireWeapon(Game& g, std::int32_t kind); // the fire key held: a shot of this kind (game core)
-void UpdateTargetInfo(Game& g);              // the flown ship's target displays (planets)
 
 // ---- Navigation map (flight deck) -----------------------------------------
 void DrawNavMap(Game& g);
 
-// ---- Fleet automation and crew --------------------------------------------
-void DoAutopilot(Game& g);
+// ---- Fleet automation and crew (autopilot: fleet/Autopilot.h) -------------
 void WeeklyPayroll(Game& g);
 
 // ---- Joystick (game core) -------------------------------------------------

@@ -22,15 +22,6 @@ constexpr QRgb FleetDotColour = 0xFF00FF00; // RGB(0, 255, 0)
 constexpr std::int16_t CountdownRunsAbove = 21;
 constexpr std::int16_t CountdownEndsAbove = 27;
 
-// Draws the ship's sprite with its corner at its position.
-void DrawShipSprite(Game& g, const Ship& ship)
-{
-    const QString& list = ShipSpriteList(ship.Model);
-    if (list.isEmpty() || ship.Heading < 1 || ship.Heading > HeadingCount)
-        return;
-    TransparentBlt(g.viewBuffer(), CLng(ship.PosX), CLng(ship.PosY), Pictures().picture(list, ship.Heading));
-}
-
 // The flown ship is gone: its slot is freed (and its pilot, if any, no longer
 // flies it); the first live ship takes over, or the game is over.
 void DestroyFlownShip(Game& g)
@@ -70,6 +61,14 @@ std::int32_t HeadingOfPlainOffset(double dy, double dx)
 }
 
 } // namespace
+
+void DrawShipSprite(Game& g, const Ship& ship)
+{
+    const QString& list = ShipSpriteList(ship.Model);
+    if (list.isEmpty() || ship.Heading < 1 || ship.Heading > HeadingCount)
+        return;
+    TransparentBlt(g.viewBuffer(), CLng(ship.PosX), CLng(ship.PosY), Pictures().picture(list, ship.Heading));
+}
 
 const QString& ShipSpriteList(std::int32_t model)
 {

@@ -8,6 +8,7 @@
 namespace kestrov {
 
 class Game;
+struct Ship;
 
 // Once per tick: the destruction countdown of the flown ship (22 to 27; at
 // 28 its slot is freed and the first surviving ship is flown, or the game
@@ -27,6 +28,11 @@ void MoveAndDrawFleet(Game& g);
 // 12, down 24, right 36, up-left 6, down-left 18, down-right 30, up-right
 // 42; a point aimed at from itself gives 48.
 std::int32_t GetHeadingToPoint(double y1, double x1, double y2, double x2);
+
+// Draws picture Heading of the ship's sprite list transparently into the
+// view buffer with its corner at (PosX, PosY); nothing for a free slot or a
+// model without sprites.
+void DrawShipSprite(Game& g, const Ship& ship);
 
 // The sprite list of a ship model ("ship1" .. "ship6" for models 0..5); an
 // empty name for any other model.

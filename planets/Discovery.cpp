@@ -1,14 +1,11 @@
 #include "planets/Discovery.h"
 
 #include "core/Game.h"
+#include "planets/TargetInfo.h"
 
 namespace kestrov {
 
 namespace {
-
-// The target displays are not drawn yet: the target picture gets refreshed
-// here (ShowTargetPicture) once they are.
-void RefreshTargetPicture(Game&) {}
 
 // The navigation screen's planet tree is not built yet: it gets rebuilt here
 // (FillNavPlanetTree) once it is.
@@ -23,7 +20,7 @@ void RevealPlanet(Game& g, std::int32_t planet)
         return;
     p.Name = p.RealName;
     if (g.Ships.contains(g.CurShip) && g.flown().Target == planet)
-        RefreshTargetPicture(g);
+        ShowTargetPicture(g);
     if (g.NavScreenOpen == True16)
         RefreshNavPlanetTree(g);
 }

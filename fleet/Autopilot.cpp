@@ -1,0 +1,249 @@
+#include "fleet/Autopilot.h"
+
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/Headings.h"
+#include "flight/Turning.h"
+#include "fleet/WaypointActions.h"
+#include "planets/Discovery.h"
+#include "planets/TargetInfo.h"
+
+#include <cmath>
+
+namespace kestrov {
+
+namespace {
+
+constexpr std::int32_t RouteResumePhase = 7;
+// Beyond this distance the flown ship loses an object or free-point target.
+constexpr double TargetLostDistance = 30000;
+// Within this distance of an object target the ship thrusts gently.
+constexpr double GentleThrustBelow = 15001;
+constexpr double DefaultMass = 200000;
+constexpr std::int32_t DefaultEngineThrust = 20000;
+
+// Damping divisors, applied in turn to the braking factor.
+constexpr double StrongBrake[] = {25, 10, 19, 64};
+constexpr double MildBrake[] = {46, 10, 90, 90, 90};
+
+double HalfSprite(const Game& g, const Ship& ship)
+{
+    return g.ShipModels[ship.Model].SpriteSize / 2.0;
+}
+
+void Damp(double& v, double k)
+{
+    if (v > k + 0.01)
+        v -= k;
+    if (v < -k - 0.01)
+        v += k;
+}
+
+void MatchComponent(double& v, double target, double step)
+{
+    if (v > target)
+        v -= step;
+    if (v < target)
+        v += step;
+}
+
+// Flies ship i for one pass; false when it arrived and the pass ends.
+bool FlyShip(Game& g, std::int32_t i)
+{
+    // 2. Running routes come back on every eleventh tick.
+    if (g.Ships[i].Route.Running == True16 && g.TickPhase == RouteResumePhase) {
+        ResumeRoute(g, i);
+        g.Cockpit.lblActionColor = SwitchOnColor;
+    } else {
+        g.Cockpit.lblActionColor = SwitchOffColor;
+    }
+
+    // 3.
+    const AutopilotPoint at = AutopilotShipPoint(g, i);
+    Ship& ship = g.Ships[i];
+    const double d = Distance(at.Y, at.X, ship.DestY, ship.DestX);
+
+    // 4. An object or point out of range is lost; a planet never is.
+    if (i == g.CurShip && d > TargetLostDistance && ship.Target > 600)
+        ClearTarget(g);
+
+    // 5.
+    if (ship.AutopilotOn != 1)
+        return true;
+
+    // 6. The catalogue's Carrier steers past 106 and gets a negative step.
+    const double step = (106 - g.ShipModels[ship.Model].Handling) / 90.0;
+
+    // 7, 8.
+    if (d < ArrivalDistance)
+        MatchTargetVelocity(g, step, i);
+    if (ship.Target > 700) {
+        if (d < 2000)
+            MatchTargetVelocity(g, step / 3, i);
+        if (d < 5000)
+            MatchTargetVelocity(g, step / 4, i);
+    }
+
+    // 9.
+    const double speed = std::sqrt(ship.VelX * ship.VelX + ship.VelY * ship.VelY);
+
+    // 10. A routed ship trades at its waypoint planet and flies on.
+    if (d < RouteArrivalDistance && ship.Target < 700 && ship.Route.runs()) {
+        RevealPlanet(g, ship.Target);
+        DoWaypointAction(g, i);
+        return false;
+    }
+    // 11. Any other ship stops at its planet.
+    if (d < ArrivalDistance && ship.Target < 700) {
+        ship.VelY = 0;
+        ship.VelX = 0;
+        ship.AutopilotOn = 0;
+        ship.ThrustMode = ThrustOff;
+        return false;
+    }
+
+    // 12.
+    ship.WantedHeading = GetHeadingToPoint(at.Y, at.X, ship.DestY, ship.DestX);
+    std::int32_t heading = TurnTowards(ship.Heading, ship.WantedHeading);
+
+    // 13.
+    if (ship.Mass == 0)
+        ship.Mass = DefaultMass;
+    if (ship.EngineThrust == 0)
+        ship.EngineThrust = DefaultEngineThrust;
+
+    // 14.
+    const double bd = BrakingDistance(ship.Mass, ship.EngineThrust, speed, d);
+    if (bd * 1.6 > d)
+        AutoBrake(g, i, d, true);
+    if (bd * 1.05 > d)
+        AutoBrake(g, i, d, false);
+
+    // 15.
+    if (heading < 1)
+        heading = HeadingCount;
+    else if (heading > HeadingCount)
+        heading = 1;
+    ship.Heading = static_cast<std::int16_t>(heading);
+
+    // 16. Thrust only once the ship faces its destination.
+    if (ship.Heading == ship.WantedHeading) {
+        if (ship.Target > 700)
+            ship.ThrustMode = d < GentleThrustBelow ? ThrustForward : ThrustForwardAlt;
+        else
+            ship.ThrustMode = d > bd ? ThrustForwardAlt : ThrustOff;
+    }
+
+    // 17. The heading just set shows at once; the flown ship's own drawing
+    // follows later in the tick.
+    if (i == g.CurShip)
+        DrawShipSprite(g, ship);
+    return true;
+}
+
+} // namespace
+
+AutopilotPoint AutopilotShipPoint(const Game& g, std::int32_t i)
+{
+    const Ship& flown = g.Ships[g.CurShip];
+    const Ship& ship = g.Ships[i];
+    double offY = 0;
+    double offX = 0;
+    if (i != g.CurShip) {
+        offY = (flown.PosY + HalfSprite(g, flown)) - (ship.PosY + HalfSprite(g, ship));
+        offX = (flown.PosX + HalfSprite(g, flown)) - (ship.PosX + HalfSprite(g, ship));
+    }
+    const Planet& home = g.Planets[0];
+    return {150 - home.PosY - offY, 150 - home.PosX - offX};
+}
+
+void SetPlanetDestination(Game& g, std::int32_t i)
+{
+    if (i == g.CurShip) {
+        UpdateNavVector(g);
+        return;
+    }
+    Ship& ship = g.Ships[i];
+    const Planet& target = g.Planets[ship.Target];
+    const Planet& home = g.Planets[0];
+    ship.DestY = target.PosY - home.PosY - g.ViewMargin;
+    ship.DestX = target.PosX - home.PosX - g.ViewMargin;
+}
+
+void DoAutopilot(Game& g)
+{
+    const std::int32_t ub = g.ShipsUB();
+    for (std::int32_t i = 0; i <= ub; ++i) {
+        if (g.Ships[i].Heading == 0)
+            continue;
+        if (!FlyShip(g, i))
+            return;
+    }
+}
+
+void ResumeRoute(Game& g, std::int32_t i)
+{
+    Ship& ship = g.Ships[i];
+    Route& route = ship.Route;
+    if (route.Count < 1)
+        return;
+    if (route.Current < 1 || route.Count < route.Current)
+        route.Current = 1;
+    const std::int32_t planet = route.Waypoints[route.Current - 1].Planet;
+    ship.AutopilotOn = 1;
+    if (ship.Target == planet)
+        return;
+    ship.Target = planet;
+    SetPlanetDestination(g, i);
+    UpdateTargetInfo(g);
+    ShowTargetPicture(g);
+}
+
+void MatchTargetVelocity(Game& g, double step, std::int32_t i)
+{
+    Ship& ship = g.Ships[i];
+    MatchComponent(ship.VelY, -static_cast<double>(ship.TargetVelY), step);
+    MatchComponent(ship.VelX, -static_cast<double>(ship.TargetVelX), step);
+}
+
+void AutoBrake(Game& g, std::int32_t i, double, bool strong)
+{
+    Ship& ship = g.Ships[i];
+    double k = 2 * (ship.Mass + 400000) / (static_cast<std::int64_t>(ship.EngineThrust) + 100000);
+    auto run = [&](const auto& divisors) {
+        for (double divisor : divisors) {
+            k /= divisor;
+            Damp(ship.VelY, k);
+            Damp(ship.VelX, k);
+        }
+    };
+    if (strong)
+        run(StrongBrake);
+    else
+        run(MildBrake);
+}
+
+double BrakingDistance(double mass, std::int32_t engineThrust, double speed, double d)
+{
+    double f = 9;
+    if (d > 30000)
+        f = d / 500;
+    else if (d >= 1501)
+        f = d / 200;
+    return (mass + 400000) / (static_cast<std::int64_t>(engineThrust) + 100000) * speed * f;
+}
+
+std::int32_t TurnTowards(std::int32_t heading, std::int32_t wanted)
+{
+    if (wanted > 35 && heading < 13)
+        return heading - 1;
+    if (wanted < 13 && heading > 35)
+        return heading + 1;
+    if (wanted > heading)
+        return heading + 1;
+    if (wanted < heading)
+        return heading - 1;
+    return heading;
+}
+
+} // namespace kestrov
