@@ -9,12 +9,14 @@
 #include "core/screens/frmClient.h"
 #include "core/screens/frmConfig.h"
 #include "core/screens/frmMenu.h"
+#include "core/screens/frmStart.h"
 #include "support/RecordingUi.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -76,6 +78,26 @@ TEST_F(ShellScreens, TheMenuShowsTheTipOfTheMomentAndTheNextOnClick)
     app->showMenu(); // the end of a game: the next tip again
     EXPECT_EQ(menu.lblTip()->text(), TipText(3));
     EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(ShellScreens, TheSplashCentresTheMenuTitleAndMirrorsItsProgress)
+{
+    frmStart& splash = app->start();
+    splash.resize(1000, 800);
+    splash.centreTitles();
+    EXPECT_EQ(splash.imgTitle(0)->geometry(), QRect(180, 280, 640, 240));
+    EXPECT_FALSE(splash.imgTitle(0)->pixmap().isNull());
+    EXPECT_FALSE(splash.imgTitle(1)->isVisibleTo(&splash));
+    EXPECT_EQ(splash.lblWait()->text(), QStringLiteral("Loading"));
+    EXPECT_FALSE(splash.ProgressBar1()->isVisibleTo(&splash));
+
+    g().Splash.ProgressVisible = true;
+    g().Splash.ProgressMax = 10;
+    g().Splash.ProgressValue = 3;
+    splash.refresh();
+    EXPECT_TRUE(splash.ProgressBar1()->isVisibleTo(&splash));
+    EXPECT_EQ(splash.ProgressBar1()->maximum(), 10);
+    EXPECT_EQ(splash.ProgressBar1()->value(), 3);
 }
 
 TEST_F(ShellScreens, EscOnTheMenuQuitsAndWritesTheTwoToggles)
