@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 #include "core/GameUi.h"
 #include "core/Options.h"
+#include "core/PauseState.h"
 #include "core/Random.h"
 #include "core/ShellState.h"
 #include "core/Table.h"
@@ -173,6 +174,7 @@ public:
     PlanetScreenState PlanetScreen; // frmPlanet
     TradeCenterState TradeCenter;   // frmPlanetTrade's lists, title and picture
     QuanityState Quanity;           // frmQuanity
+    PauseDialogState PauseDialog; // frmPauseGame
 
     // ---- View buffers -------------------------------------------------------
     // Index LowResMode: 0 the 800-pixel buffer of the 600-pixel view, 1 the

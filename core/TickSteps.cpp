@@ -41,7 +41,4 @@ void CenterJoystick(Game&) {}
 void FillCargoList(Game&) {}
 void FillNavPlanetTree(Game&) {}
 
-// ---- Pause dialog: filled by the pause dialog ---------------------------------
-void LoadPauseDialogOptions(Game&) {}
-
 } // namespace kestrov

@@ -7,6 +7,7 @@
 
 #include "core/CockpitLayout.h"
 #include "core/Lidar.h"
+#include "core/PauseRules.h"
 #include "flight/Fleet.h"
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
@@ -65,9 +66,6 @@ void CenterJoystick(Game& g);     // the joystick's present position becomes its
 void FillCargoList(Game& g);      // frmCargo's list of the flown ship's hold (planets)
 void FillNavPlanetTree(Game& g);  // frmNav's planet tree (planets)
 
-// ---- Pause dialog (game core) ---------------------------------------------
-// The pause dialog's load handler: its two stored options set the cockpit
-// panel's side and JoystickEnabled.
-void LoadPauseDialogOptions(Game& g);
+// ---- Pause dialog: core/PauseRules.h (LoadPauseDialogOptions) -------------
 
 } // namespace kestrov

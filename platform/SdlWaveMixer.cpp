@@ -16,6 +16,9 @@ std::int32_t SdlWaveMixer::OpenSession()
 {
     if (session_ != 0)
         return 0; // one session at a time
+    // The window toolkit owns the process's signals: SDL must not swallow
+    // SIGINT/SIGTERM, or the game could not be stopped from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, 2, 1024) != 0) {

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatTable, testing::Values(
     FormatCase{123456789, "###,###,###,###", "123,456,789"},
     FormatCase{999.996, "###.00", "1000.00"},
     FormatCase{7, "000", "007"},
-    FormatCase{12.5, "###", "13"}));
+    FormatCase{12.5, "###", "13"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Format, CurrencyUsesTheExactAmount)
 {
