@@ -12,6 +12,9 @@
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmStart.h"
 #include "flight/screens/frmGetName.h"
+#include "planets/screens/frmPlanet.h"
+#include "planets/screens/frmPlanetTrade.h"
+#include "planets/screens/frmQuanity.h"
 #include "platform/SdlWaveMixer.h"
 #include "platform/UserName.h"
 
@@ -86,6 +89,7 @@ App::App(std::unique_ptr<WaveMixer> mixer)
 
 App::~App()
 {
+    delete planetTrade_;
     delete help_;
     delete client_;
     delete config_;
@@ -268,6 +272,25 @@ void App::openScreen(ScreenId screen)
     case ScreenId::GetName: {
         frmGetName prompt(game(), QApplication::activeWindow());
         showModal(prompt);
+        break;
+    }
+    case ScreenId::Planet: {
+        // Shown from inside the tick: the landing waits until the launch.
+        frmPlanet planet(game());
+        showModal(planet);
+        break;
+    }
+    case ScreenId::PlanetTrade:
+        // Loaded at the first visit of a landing, hidden by its close button
+        // and unloaded by the launch, so a second visit finds it unchanged.
+        if (!planetTrade_)
+            planetTrade_ = new frmPlanetTrade(game());
+        planetTrade_->syncFromState();
+        showModal(*planetTrade_);
+        break;
+    case ScreenId::Quanity: {
+        frmQuanity dialog(game());
+        showModal(dialog);
         break;
     }
     default:

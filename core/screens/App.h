@@ -34,6 +34,7 @@ class frmStart;
 class frmMenu;
 class frmConfig;
 class frmClient;
+class frmPlanetTrade;
 class HelpWindow;
 
 class App : public QObject {
@@ -97,6 +98,7 @@ private:
     QPointer<frmConfig> config_;
     QPointer<frmClient> client_;
     QPointer<HelpWindow> help_;
+    QPointer<frmPlanetTrade> planetTrade_; // from a landing's first trade visit to the launch
     QPointer<QWidget> cockpit_; // stand-in until the game start shows the real cockpit
 };
 
