@@ -1,15 +1,22 @@
 #include "core/screens/App.h"
 
+#include "core/CockpitLayout.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "core/Startup.h"
+#include "core/screens/GameDriver.h"
 #include "core/screens/HelpWindow.h"
 #include "core/screens/QtGameUi.h"
 #include "core/screens/frmClient.h"
+#include "core/screens/frmMain.h"
 #include "core/screens/frmConfig.h"
+#include "core/screens/frmLoad.h"
 #include "core/screens/frmMenu.h"
+#include "core/screens/frmNewsDesk.h"
+#include "core/screens/frmPauseGame.h"
+#include "core/screens/frmSave.h"
 #include "core/screens/frmStart.h"
 #include "flight/screens/frmGetName.h"
 #include "planets/screens/frmPlanet.h"
@@ -32,47 +39,6 @@
 
 namespace kestrov {
 
-namespace {
-
-// Stands in for the cockpit until the game start shows the real one: closing
-// it (or Esc) ends the "game" and brings back the menu.
-class StandInCockpit final : public QWidget {
-public:
-    explicit StandInCockpit(App& app)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
-    {
-        setWindowTitle(QStringLiteral("Kestrovan"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        pal.setColor(QPalette::WindowText, Qt::white);
-        setPalette(pal);
-        auto* label = new QLabel(QStringLiteral("%1 - %2").arg(app.game().PlayerName, app.game().FirstShipName), this);
-        label->setAlignment(Qt::AlignCenter);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(label);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape)
-            close();
-        else
-            QWidget::keyPressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        app_.showMenu();
-    }
-
-private:
-    App& app_;
-};
-
-} // namespace
 
 App::App(std::unique_ptr<WaveMixer> mixer)
     : mixer_(mixer ? std::move(mixer) : std::make_unique<SdlWaveMixer>()),
@@ -85,17 +51,19 @@ App::App(std::unique_ptr<WaveMixer> mixer)
 {
     game_->setUi(ui_.get());
     game_->Mixer = mixer_.get();
+    driver_ = std::make_unique<GameDriver>(*game_);
 }
 
 App::~App()
 {
     delete planetTrade_;
     delete help_;
+    delete pause_;
     delete client_;
     delete config_;
     delete start_;
     delete menu_;
-    delete cockpit_;
+    driver_.reset();
     game_->setUi(nullptr);
     CloseSound(*game_);
     game_->Mixer = nullptr;
@@ -121,8 +89,8 @@ void App::Main()
     // 5. Sound; 6. the options of the settings file.
     InitSound(g);
     LoadOptions(g);
-    // 7. The cockpit layout runs here once the cockpit exists (its issue adds
-    //    the call).
+    // 7. The cockpit layout: the largest viewport the screen allows.
+    LayoutCockpit(g);
     // 8. Solid presentation, the options dialog's design value.
     g.DrawSolid = True16;
     // 9. The menu.
@@ -181,6 +149,22 @@ void App::unloadClient()
     client_ = nullptr;
 }
 
+frmPauseGame& App::pause()
+{
+    if (!pause_)
+        pause_ = new frmPauseGame(*this);
+    return *pause_;
+}
+
+void App::unloadPause()
+{
+    if (!pause_)
+        return;
+    pause_->hide();
+    pause_->deleteLater();
+    pause_ = nullptr;
+}
+
 HelpWindow& App::help()
 {
     if (!help_)
@@ -216,17 +200,22 @@ void App::newGame()
 
 void App::startGameFromMenu()
 {
-    // The game start (StartGame) goes here: it sets up the world, shows the
-    // cockpit and runs the game. Until then a stand-in cockpit shows the names.
-    auto* cockpit = new StandInCockpit(*this);
-    cockpit_ = cockpit;
-    showMaximised(*cockpit);
-    unloadStart();
+    // StartGame sets up the world, shows the cockpit and starts the ticks.
+    driver().startGame();
 }
 
 void App::openLoadDialog()
 {
-    // The load dialog (frmLoad) opens here modally once saved games can be loaded.
+    // The dialog only chooses the game; once it has closed, the menu starts
+    // it with the load request set.
+    bool chosen = false;
+    {
+        frmLoad dialog(game());
+        showModal(dialog);
+        chosen = dialog.gameChosen();
+    }
+    if (chosen)
+        startGameFromMenu();
 }
 
 void App::showMenu()
@@ -270,8 +259,25 @@ void App::openScreen(ScreenId screen)
 {
     switch (screen) {
     case ScreenId::GetName: {
-        frmGetName prompt(game(), QApplication::activeWindow());
+        frmGetName prompt(game(), driver().cockpitLoaded() ? &driver().cockpit() : nullptr);
         showModal(prompt);
+        break;
+    }
+    case ScreenId::NewsDesk: {
+        frmNewsDesk desk(game(), driver().cockpitLoaded() ? &driver().cockpit() : nullptr);
+        showModal(desk);
+        break;
+    }
+    case ScreenId::Pause: {
+        // Esc and the menu button: modal, in the normal window state.
+        frmPauseGame& dialog = pause();
+        dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
+        showModal(dialog);
+        break;
+    }
+    case ScreenId::Save: {
+        frmSave dialog(game(), QApplication::activeModalWidget());
+        showModal(dialog);
         break;
     }
     case ScreenId::Planet: {
@@ -295,6 +301,93 @@ void App::openScreen(ScreenId screen)
     }
     default:
         // Each screen's issue adds its case here.
+        break;
+    }
+}
+
+void App::showScreen(ScreenId screen)
+{
+    switch (screen) {
+    case ScreenId::Splash:
+        start().showSplash();
+        break;
+    case ScreenId::Menu:
+        showMaximised(menu());
+        break;
+    case ScreenId::Cockpit:
+        driver().showCockpit();
+        break;
+    case ScreenId::Pause: {
+        // The minimise button: modeless, in the state the dialog has
+        // (minimised as designed).
+        frmPauseGame& dialog = pause();
+        dialog.setWindowModality(Qt::NonModal);
+        dialog.setWindowState(dialog.windowState() | Qt::WindowMinimized);
+        dialog.show();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void App::hideScreen(ScreenId screen)
+{
+    switch (screen) {
+    case ScreenId::Splash:
+        if (start_)
+            start_->hide();
+        break;
+    case ScreenId::Menu:
+        if (menu_)
+            menu_->hide();
+        break;
+    case ScreenId::Cockpit:
+        driver().hideCockpit();
+        break;
+    default:
+        break;
+    }
+}
+
+void App::unloadScreen(ScreenId screen)
+{
+    switch (screen) {
+    case ScreenId::Splash:
+        unloadStart();
+        break;
+    case ScreenId::Client:
+        unloadClient();
+        break;
+    case ScreenId::Pause:
+        unloadPause();
+        break;
+    case ScreenId::PlanetTrade:
+        if (planetTrade_) {
+            planetTrade_->hide();
+            planetTrade_->deleteLater();
+            planetTrade_ = nullptr;
+        }
+        break;
+    case ScreenId::Cockpit:
+        driver().unloadCockpit();
+        break;
+    default:
+        break;
+    }
+}
+
+void App::refreshScreen(ScreenId screen)
+{
+    switch (screen) {
+    case ScreenId::Splash:
+        if (start_)
+            start_->refresh();
+        break;
+    case ScreenId::Cockpit:
+        driver().refreshCockpit();
+        break;
+    default:
         break;
     }
 }

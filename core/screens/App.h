@@ -34,7 +34,9 @@ class frmStart;
 class frmMenu;
 class frmConfig;
 class frmClient;
+class frmPauseGame;
 class frmPlanetTrade;
+class GameDriver;
 class HelpWindow;
 
 class App : public QObject {
@@ -45,6 +47,8 @@ public:
     ~App() override;
 
     Game& game() { return *game_; }
+    // Runs the game's ticks and keeps the cockpit (core/screens/GameDriver.h).
+    GameDriver& driver() { return *driver_; }
 
     // Start-up (Main): display check, program folder, splash, sound, options,
     // menu. Returns with the menu shown; the program then runs on its events.
@@ -59,6 +63,8 @@ public:
     void unloadClient();
     bool clientLoaded() const { return !client_.isNull(); }
     HelpWindow& help();
+    frmPauseGame& pause();    // the pause dialog (its rules load its options)
+    void unloadPause();
 
     // Shows a screen modally; returns when it has closed.
     int showModal(QDialog& dialog);
@@ -83,6 +89,12 @@ public:
     void openHelp();
     // A screen a rule opens through GameUi::OpenScreen.
     void openScreen(ScreenId screen);
+    // Screens a rule shows, hides, unloads or refreshes without waiting
+    // (GameUi::ShowScreen ...); each screen's issue adds its cases.
+    void showScreen(ScreenId screen);
+    void hideScreen(ScreenId screen);
+    void unloadScreen(ScreenId screen);
+    void refreshScreen(ScreenId screen);
 
     // How QuitGame ends the process (tests replace it).
     void setTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
@@ -97,9 +109,10 @@ private:
     QPointer<frmMenu> menu_;
     QPointer<frmConfig> config_;
     QPointer<frmClient> client_;
+    QPointer<frmPauseGame> pause_;
     QPointer<HelpWindow> help_;
     QPointer<frmPlanetTrade> planetTrade_; // from a landing's first trade visit to the launch
-    QPointer<QWidget> cockpit_; // stand-in until the game start shows the real cockpit
+    std::unique_ptr<GameDriver> driver_; // the running game and its cockpit
 };
 
 } // namespace kestrov

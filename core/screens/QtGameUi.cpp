@@ -80,6 +80,31 @@ void QtGameUi::OpenScreen(ScreenId screen)
     app_.openScreen(screen);
 }
 
+void QtGameUi::ShowScreen(ScreenId screen)
+{
+    app_.showScreen(screen);
+}
+
+void QtGameUi::HideScreen(ScreenId screen)
+{
+    app_.hideScreen(screen);
+}
+
+void QtGameUi::UnloadScreen(ScreenId screen)
+{
+    app_.unloadScreen(screen);
+}
+
+void QtGameUi::RefreshScreen(ScreenId screen)
+{
+    app_.refreshScreen(screen);
+}
+
+void QtGameUi::ShowMenuWithNextTip()
+{
+    app_.showMenu();
+}
+
 void QtGameUi::PresentViewport()
 {
     pacer_.waitForRefresh();

@@ -18,6 +18,11 @@ public:
     void OpenScreen(ScreenId screen) override;
     void DoEvents() override;
     double Now() override;
+    void ShowScreen(ScreenId screen) override;
+    void HideScreen(ScreenId screen) override;
+    void UnloadScreen(ScreenId screen) override;
+    void RefreshScreen(ScreenId screen) override;
+    void ShowMenuWithNextTip() override;
     // At most one space-view frame per display refresh: waits for it.
     void PresentViewport() override;
 
