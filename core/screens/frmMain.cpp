@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "flight/CockpitKeys.h"
 #include "flight/Dashboard.h"
+#include "flight/MousePicking.h"
 #include "platform/KeyCodes.h"
 #include "resources/CockpitLayout.h"
 #include "resources/Pictures.h"
@@ -126,6 +127,7 @@ frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHin
     lscr_->setObjectName(QStringLiteral("lscr"));
     lscr_->setGeometry(S::Screen);
     lscr_->setCursor(Qt::CrossCursor);
+    lscr_->setMouseTracking(true); // the lidar hovers whatever lies under the cursor
     imgPower_ = makeImage(lidar_, "imgPower", S::Power);
     connectClick(imgPower_, &frmMain::imgPower_Click);
     imgLidarRange_ = makeImage(lidar_, "imgLidarRange", S::Range);
@@ -326,6 +328,7 @@ void frmMain::syncFromState()
     lblSpeed_->setText(s.lblSpeed);
     setTextColor(lblGear_, s.lblGearColor);
     setTextColor(lblAutopilot_, s.lblAutopilotColor);
+    setTextColor(lblAction_, s.lblActionColor);
 
     setPicture(imgPower_, shownPower_, s.imgPower, false);
     setPicture(imgLidarRange_, shownRange_, s.imgLidarRange, false);
@@ -421,6 +424,17 @@ bool frmMain::event(QEvent* event)
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The lidar screen and the viewport pick targets with the mouse.
+    if ((watched == lscr_ || watched == scr_) && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress)) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        if (watched == lscr_ && type == QEvent::MouseMove)
+            lscr_MouseMove(g_, at.x(), at.y());
+        else if (watched == lscr_)
+            act([this, at] { lscr_MouseDown(g_, at.x(), at.y()); });
+        else if (type == QEvent::MouseButtonPress)
+            act([this, at] { scr_MouseDown(g_, at.x(), at.y(), scr_->contentsRect().width()); });
+        return QWidget::eventFilter(watched, event);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     if (!watched->isWidgetType())
