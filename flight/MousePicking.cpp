@@ -10,22 +10,6 @@ namespace kestrov {
 
 namespace {
 
-bool NavOpen(const Game& g) { return g.NavScreenOpen == True16; }
-
-void ShowName(Game& g, const QString& caption)
-{
-    g.Cockpit.lblNAV = caption;
-    if (NavOpen(g))
-        g.NavScreen.lblNAV = caption;
-}
-
-void ShowPicture(Game& g, const PictureRef& picture)
-{
-    g.Cockpit.imgTarget = picture;
-    if (NavOpen(g))
-        g.NavScreen.imgTarget = picture;
-}
-
 // Nothing hovered: the point under the cursor, measured from the display's
 // centre (the flown ship), one display pixel standing for LidarRange / 4
 // view pixels.
@@ -36,8 +20,8 @@ void PickFreePoint(Game& g, double x, double y)
     const double scale = g.LidarRange * 0.25;
     ship.DestX = (x - g.ViewMargin) * scale - home.PosX + 150;
     ship.DestY = (y - g.ViewMargin) * scale - home.PosY + 150;
-    ShowName(g, FreePointCaption(g));
-    ShowPicture(g, PictureRef{});
+    ShowTargetName(g, FreePointCaption(g));
+    ShowTargetPictureRef(g, PictureRef{});
     ship.Target = TargetNone;
 }
 
@@ -50,7 +34,7 @@ void PickEnemy(Game& g, std::int32_t code)
     const Enemy& e = g.Enemies[j];
     const Planet& home = g.Planets[0];
     ship.Target = code;
-    ShowName(g, EnemyTargetCaption(g, j));
+    ShowTargetName(g, EnemyTargetCaption(g, j));
     ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
     ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
 }
@@ -63,8 +47,8 @@ void PickPod(Game& g, std::int32_t code)
     Ship& ship = g.flown();
     const Planet& home = g.Planets[0];
     ship.Target = code;
-    ShowName(g, QStringLiteral("Cargo"));
-    ShowPicture(g, PictureRef{QStringLiteral("imlCargo"), 1});
+    ShowTargetName(g, QStringLiteral("Cargo"));
+    ShowTargetPictureRef(g, PictureRef{QStringLiteral("imlCargo"), 1});
     ship.DestY = g.PodY[j] - home.PosY - ship.PosY + g.ViewMargin;
     ship.DestX = g.PodX[j] - home.PosX - ship.PosX + g.ViewMargin;
     ship.TargetVelY = CLng(g.PodVelY[j]);
@@ -79,7 +63,7 @@ void PickPlanet(Game& g, std::int32_t p)
     UpdateNavVector(g);
     const QString& name = g.Planets[p].Name;
     g.Cockpit.lblNAV = name;
-    if (NavOpen(g) && g.NavScreen.lblNAV != name)
+    if (g.NavScreenOpen == True16 && g.NavScreen.lblNAV != name)
         g.NavScreen.lblNAV = name;
     ShowTargetPicture(g);
 }

@@ -13,23 +13,6 @@ const QString PlanetPictures = QStringLiteral("imlSt1");
 const QString PodPictures = QStringLiteral("imlCargo");
 const QString CoordinatePattern = QStringLiteral("###,###.00");
 
-bool NavOpen(const Game& g) { return g.NavScreenOpen == True16; }
-
-// The name line on the cockpit and, while it is open, on the navigation screen.
-void ShowName(Game& g, const QString& caption)
-{
-    g.Cockpit.lblNAV = caption;
-    if (NavOpen(g))
-        g.NavScreen.lblNAV = caption;
-}
-
-void ShowPicture(Game& g, const PictureRef& picture)
-{
-    g.Cockpit.imgTarget = picture;
-    if (NavOpen(g))
-        g.NavScreen.imgTarget = picture;
-}
-
 } // namespace
 
 QString EnemyTargetCaption(const Game& g, std::int32_t slot)
@@ -57,10 +40,10 @@ void ShowTargetPicture(Game& g)
     const std::int32_t t = g.flown().Target;
     if (t > 600 || !g.Planets.contains(t))
         return;
-    ShowPicture(g, PictureRef{PlanetPictures, PlanetPictureInSpace(t)});
+    ShowTargetPictureRef(g, PictureRef{PlanetPictures, PlanetPictureInSpace(t)});
     const QString& name = g.Planets[t].Name;
     g.Cockpit.lblNAV = name;
-    if (NavOpen(g) && g.NavScreen.lblNAV != name)
+    if (g.NavScreenOpen == True16 && g.NavScreen.lblNAV != name)
         g.NavScreen.lblNAV = name;
 }
 
@@ -69,23 +52,37 @@ void UpdateTargetInfo(Game& g)
     Ship& ship = g.flown();
     const std::int32_t t = ship.Target;
     if (t == TargetNone) {
-        ShowName(g, FreePointCaption(g));
-        ShowPicture(g, PictureRef{});
+        ShowTargetName(g, FreePointCaption(g));
+        ShowTargetPictureRef(g, PictureRef{});
         ship.Target = TargetNone;
         ClearTarget(g);
         return;
     }
     g.Cockpit.lblRange = UnknownRangeText;
     if (t > 800) {
-        ShowName(g, EnemyTargetCaption(g, t - EnemyTargetBase));
+        ShowTargetName(g, EnemyTargetCaption(g, t - EnemyTargetBase));
     } else if (t > 700) {
-        ShowName(g, QStringLiteral("Cargo"));
-        ShowPicture(g, PictureRef{PodPictures, 1});
+        ShowTargetName(g, QStringLiteral("Cargo"));
+        ShowTargetPictureRef(g, PictureRef{PodPictures, 1});
     } else {
         if (t >= 0 && g.Planets.contains(t))
-            ShowName(g, g.Planets[t].Name);
+            ShowTargetName(g, g.Planets[t].Name);
         ShowTargetPicture(g);
     }
+}
+
+void ShowTargetName(Game& g, const QString& caption)
+{
+    g.Cockpit.lblNAV = caption;
+    if (g.NavScreenOpen == True16)
+        g.NavScreen.lblNAV = caption;
+}
+
+void ShowTargetPictureRef(Game& g, const PictureRef& picture)
+{
+    g.Cockpit.imgTarget = picture;
+    if (g.NavScreenOpen == True16)
+        g.NavScreen.imgTarget = picture;
 }
 
 } // namespace kestrov

@@ -10,6 +10,12 @@
 namespace kestrov {
 
 class Game;
+struct PictureRef;
+
+// The name line on the cockpit and, while it is open, on the navigation screen.
+void ShowTargetName(Game& g, const QString& caption);
+// The target picture on the cockpit and, while it is open, on the navigation screen.
+void ShowTargetPictureRef(Game& g, const PictureRef& picture);
 
 // The picture and name of a planet target: picture p + 1 of imlSt1 (1 for
 // the planets past the list) and the planet's shown name. Pods, enemies and

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "core/screens/App.h"
+#include "core/screens/CheckBoxValue.h"
 #include "core/screens/PictureButton.h"
 
 #include <QButtonGroup>
@@ -19,27 +20,6 @@
 #include <QVBoxLayout>
 
 namespace kestrov {
-
-namespace {
-
-Qt::CheckState CheckStateOf(std::int16_t value)
-{
-    switch (value) {
-    case 0: return Qt::Unchecked;
-    case 1: return Qt::Checked;
-    default: return Qt::PartiallyChecked;
-    }
-}
-
-// A check box shows 0, 1 or 2 (greyed); a click makes it 1 or 0.
-void SetCheck(QCheckBox* box, std::int16_t value)
-{
-    const QSignalBlocker block(box);
-    box->setTristate(value == 2);
-    box->setCheckState(CheckStateOf(value));
-}
-
-} // namespace
 
 frmConfig::frmConfig(App& app)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

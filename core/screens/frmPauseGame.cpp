@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/PauseRules.h"
 #include "core/screens/App.h"
+#include "core/screens/CheckBoxValue.h"
 #include "core/screens/GameDriver.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmMain.h"
@@ -57,22 +58,6 @@ private:
 
 constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 28;
-
-Qt::CheckState CheckStateOf(std::int16_t value)
-{
-    switch (value) {
-    case 0: return Qt::Unchecked;
-    case 1: return Qt::Checked;
-    default: return Qt::PartiallyChecked;
-    }
-}
-
-void SetCheck(QCheckBox* box, std::int16_t value)
-{
-    const QSignalBlocker block(box);
-    box->setTristate(value == 2);
-    box->setCheckState(CheckStateOf(value));
-}
 
 } // namespace
 
