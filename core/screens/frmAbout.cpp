@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "core/screens/App.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,11 +15,7 @@ frmAbout::frmAbout(App& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 16);

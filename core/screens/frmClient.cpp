@@ -7,6 +7,7 @@
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmStart.h"
 #include "resources/Pictures.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -24,11 +25,7 @@ frmClient::frmClient(App& app)
       app_(app)
 {
     setWindowTitle(QStringLiteral("Start New Game"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
 
     auto* label1 = new QLabel(QStringLiteral("Enter your callsign:"), this);
     // Form_Load: the last callsign used, or the design text.

@@ -4,7 +4,7 @@
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "core/screens/App.h"
-#include "core/screens/CheckBoxValue.h"
+#include "core/screens/ScreenStyle.h"
 #include "core/screens/PictureButton.h"
 
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 #include "core/SaveDialogRules.h"
 #include "core/SaveGame.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,11 +23,7 @@ frmLoad::frmLoad(Game& g, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Load Game"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
 
     label1_ = new QLabel(QStringLiteral("Select a Saved Game to load:"), this);
     list1_ = new QListWidget(this);

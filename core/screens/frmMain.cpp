@@ -2,6 +2,7 @@
 
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
+#include "core/screens/ScreenStyle.h"
 #include "flight/CockpitKeys.h"
 #include "flight/Dashboard.h"
 #include "flight/MousePicking.h"
@@ -93,11 +94,7 @@ frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHin
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kestrovan"));
     setFont(CockpitFont(false));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
     setFocusPolicy(Qt::StrongFocus);
 
     scr_ = new SpaceViewport(g_, this);

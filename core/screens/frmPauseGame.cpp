@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/PauseRules.h"
 #include "core/screens/App.h"
-#include "core/screens/CheckBoxValue.h"
+#include "core/screens/ScreenStyle.h"
 #include "core/screens/GameDriver.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmMain.h"
@@ -67,11 +67,7 @@ frmPauseGame::frmPauseGame(App& app)
       app_(app), g_(app.game())
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
 
     const QStringList captions = {QStringLiteral("RESUME"), QStringLiteral("MENU"), QStringLiteral("QUIT")};
     const double captionHeight = art::PictureButtonCaptionHeight(captions, ButtonWidth, ButtonHeight);

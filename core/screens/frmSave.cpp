@@ -5,6 +5,7 @@
 #include "core/SaveGame.h"
 #include "core/SaveNames.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -28,11 +29,7 @@ frmSave::frmSave(Game& g, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Save Game"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
 
     label1_ = new QLabel(QStringLiteral("Enter a name for this game:"), this);
     txtSaveName_ = new QLineEdit(this);

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/screens/App.h"
 #include "core/screens/frmMenu.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -14,11 +15,7 @@ frmStart::frmStart(App& app)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
     setCursor(Qt::WaitCursor);
 
     for (int i = 0; i < 2; ++i) {

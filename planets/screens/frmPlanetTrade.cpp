@@ -3,6 +3,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 #include "planets/Trading.h"
 #include "resources/Pictures.h"
 
@@ -66,11 +67,7 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), g_(g)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    UseBlackScreen(this);
 
     imgPlanet_ = new QLabel(this);
     imgPlanet_->setGeometry(ImgPlanetAt);

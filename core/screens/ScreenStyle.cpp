@@ -1,8 +1,18 @@
-#include "core/screens/CheckBoxValue.h"
+#include "core/screens/ScreenStyle.h"
 
+#include <QPalette>
 #include <QSignalBlocker>
 
 namespace kestrov {
+
+void UseBlackScreen(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(pal);
+}
 
 void SetCheck(QCheckBox* box, std::int16_t value)
 {
