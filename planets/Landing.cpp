@@ -18,6 +18,21 @@ namespace kestrov {
 
 namespace {
 
+// One axis of a planet picture (98 source pixels drawn `size` long) clipped
+// at the view's leading edge: what part of the picture lands where.
+struct ClippedSpan {
+    std::int32_t dest, destLength, source, sourceLength;
+};
+
+ClippedSpan ClipLeadingEdge(double pos, std::int32_t size, double scale)
+{
+    if (pos >= 0)
+        return {CLng(pos), size, 0, 98};
+    const std::int32_t visible = CLng(size + pos);
+    const std::int32_t source = CLng(98 - visible / scale);
+    return {0, visible, source, 98 - source};
+}
+
 const QString PlanetList = QStringLiteral("imlSt1");
 
 constexpr QRgb TargetLabelColour = 0xFFBEBEBE;   // RGB(190, 190, 190)
@@ -273,30 +288,10 @@ void DrawPlanetImage(Game& g, std::int32_t image, double x, double y, std::int32
     }
     // Clip against the left and top edges; right and bottom clip themselves.
     const double scale = size / 98.0;
-    std::int32_t dx, dw, sx, sw;
-    if (x < 0) {
-        dx = 0;
-        dw = CLng(size + x);
-        sx = CLng(98 - dw / scale);
-        sw = 98 - sx;
-    } else {
-        dx = CLng(x);
-        dw = size;
-        sx = 0;
-        sw = 98;
-    }
-    std::int32_t dy, dh, sy, sh;
-    if (y < 0) {
-        dy = 0;
-        dh = CLng(size + y);
-        sy = CLng(98 - dh / scale);
-        sh = 98 - sy;
-    } else {
-        dy = CLng(y);
-        dh = size;
-        sy = 0;
-        sh = 98;
-    }
+    const ClippedSpan cx = ClipLeadingEdge(x, size, scale);
+    const ClippedSpan cy = ClipLeadingEdge(y, size, scale);
+    const std::int32_t dx = cx.dest, dw = cx.destLength, sx = cx.source, sw = cx.sourceLength;
+    const std::int32_t dy = cy.dest, dh = cy.destLength, sy = cy.source, sh = cy.sourceLength;
     StretchBlt(view, dx, dy, dw, dh, g.PlanetBuffer, sx, sy, sw, sh);
 }
 
