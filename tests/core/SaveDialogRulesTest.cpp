@@ -15,26 +15,10 @@
 namespace kestrov {
 namespace {
 
-class SaveDialogRulesTest : public ::testing::Test {
+class SaveDialogRulesTest : public test::SaveFolderTest<7> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        g = test::MakeFreshSaveWorld(7, dir.path());
-        g->setUi(&ui);
-    }
-    void TearDown() override { g->setUi(nullptr); }
-    void WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(g->AppFolder + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     bool Exists(const QString& name) { return QFile::exists(g->AppFolder + name); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Game> g;
-    test::RecordingUi ui;
 };
 
 TEST_F(SaveDialogRulesTest, ConfirmOverwritesIsTickedUnlessStoredOtherwise)

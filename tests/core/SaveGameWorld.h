@@ -7,9 +7,12 @@
 // Numbers vary with the seed, so two worlds of different seeds differ.
 #include "core/Game.h"
 #include "core/RecordFile.h"
+#include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <QtEndian>
 #include <cstring>
 
@@ -292,6 +295,31 @@ struct FreshLayout {
     static constexpr std::int64_t NewsLogUB = PilotsUB + 2 + 15;
     static constexpr std::int64_t EnginesUB = NewsLogUB + 1 + 2;
     static constexpr std::int64_t Records = EnginesUB + 31 * 5; // the last record
+};
+
+// A fresh world whose program folder is a new temporary folder, with a
+// recording UI installed: the fixture of the save, load and pause tests.
+template <std::uint32_t Seed>
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        g = MakeFreshSaveWorld(Seed, dir.path());
+        g->setUi(&ui);
+    }
+    void TearDown() override { g->setUi(nullptr); }
+    // Puts a file of the given bytes into the program folder.
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(g->AppFolder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Game> g;
+    RecordingUi ui;
 };
 
 } // namespace kestrov::test

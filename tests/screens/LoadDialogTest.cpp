@@ -25,30 +25,14 @@
 namespace kestrov {
 namespace {
 
-class LoadDialogTest : public ::testing::Test {
+class LoadDialogTest : public test::SaveFolderTest<5> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        g = test::MakeFreshSaveWorld(5, dir.path());
-        g->setUi(&ui);
-    }
-    void TearDown() override { g->setUi(nullptr); }
-    void WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(g->AppFolder + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void Save(const QString& name) { ASSERT_TRUE(SaveGame(*g, name, false).saved()); }
     static QStringList Preview(const frmLoad& d)
     {
         return {d.lblPlayer()->text(), d.lblDate()->text(), d.lblCash()->text()};
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Game> g;
-    test::RecordingUi ui;
 };
 
 TEST_F(LoadDialogTest, WithNoSavedGameOkAndDeleteAskForASelection)

@@ -30,30 +30,14 @@ void Type(QWidget* widget, const QString& text)
     }
 }
 
-class SaveDialogTest : public ::testing::Test {
+class SaveDialogTest : public test::SaveFolderTest<3> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        g = test::MakeFreshSaveWorld(3, dir.path());
-        g->setUi(&ui);
-    }
-    void TearDown() override { g->setUi(nullptr); }
-    void WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(g->AppFolder + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     QByteArray FileBytes(const QString& name)
     {
         QFile f(g->AppFolder + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Game> g;
-    test::RecordingUi ui;
 };
 
 TEST_F(SaveDialogTest, OkIsEnabledExactlyWhileTheBoxHoldsText)
