@@ -4,9 +4,6 @@
 #include "core/TickSteps.h"
 
 #include "core/Game.h"
-#include "platform/Display.h"
-
-#include <QPainter>
 
 namespace kestrov {
 
