@@ -3,7 +3,8 @@
 // it (model 0, at the view centre, heading 1, full tanks), and ships added
 // to the fleet in any slot.
 //   auto g = kestrov::test::MakeFlightGame();
-//   Ship& b = kestrov::test::AddShip(*g, 2, 4);  // a Carrier in slot 2
+//   Ship& b = kestrov::test::AddShip(*g, 2, 4);  // a Carrier in slot 2 (a later
+//   AddShip that grows the table moves it: add every ship first)
 #include "support/RecordingUi.h"
 #include "support/WorldFixture.h"
 

@@ -125,10 +125,12 @@ TEST(MoveAndDrawFleet, ShipsMoveByTheFlownShipsVelocityLessTheirOwn)
     auto g = MakeFlightGame();
     g->flown().VelY = 3;
     g->flown().VelX = -2;
-    Ship& same = AddShip(*g, 1, 0, 100, 200);
+    AddShip(*g, 1, 0, 100, 200);
+    AddShip(*g, 2, 0, 100, 200); // grows the table: take references only after this
+    Ship& same = g->Ships[1];
+    Ship& resting = g->Ships[2];
     same.VelY = 3;
     same.VelX = -2;
-    Ship& resting = AddShip(*g, 2, 0, 100, 200);
     MoveAndDrawFleet(*g);
     EXPECT_EQ(same.PosX, 100);
     EXPECT_EQ(same.PosY, 200);
