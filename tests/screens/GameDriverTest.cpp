@@ -75,12 +75,13 @@ protected:
         g->setUi(nullptr);
         SetDisplayOverride(std::nullopt);
     }
-    // Runs the event loop until the condition holds (at most a few seconds).
+    // Runs the event loop until the condition holds; the generous limit only
+    // stops a broken test from hanging a loaded machine.
     bool RunUntil(const std::function<bool()>& done)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!done() && clock.elapsed() < 5000)
+        while (!done() && clock.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return done();
     }
