@@ -9,6 +9,11 @@
 
 namespace kestrov {
 
+// The frame of a fixed-size dialog: a title bar with only the close box.
+inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+                                                    | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                    | Qt::WindowCloseButtonHint;
+
 // Black background (painted by the widget) and white text.
 void UseBlackScreen(QWidget* widget);
 

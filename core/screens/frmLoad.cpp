@@ -17,8 +17,7 @@
 namespace kestrov {
 
 frmLoad::frmLoad(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       g_(g)
 {
     setWindowTitle(QStringLiteral("Load Game"));

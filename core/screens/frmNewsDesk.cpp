@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -12,8 +13,7 @@
 namespace kestrov {
 
 frmNewsDesk::frmNewsDesk(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       g_(g)
 {
     setWindowTitle(QStringLiteral("News"));

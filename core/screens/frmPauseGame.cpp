@@ -62,8 +62,7 @@ constexpr int ButtonHeight = 28;
 } // namespace
 
 frmPauseGame::frmPauseGame(App& app)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                           | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, FixedDialogFlags | Qt::WindowMinimizeButtonHint),
       app_(app), g_(app.game())
 {
     setWindowTitle(QStringLiteral("Kestrovan"));

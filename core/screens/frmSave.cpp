@@ -23,8 +23,7 @@
 namespace kestrov {
 
 frmSave::frmSave(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags),
       g_(g)
 {
     setWindowTitle(QStringLiteral("Save Game"));
