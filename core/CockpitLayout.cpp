@@ -40,8 +40,10 @@ void LayoutCockpit(Game& g)
     layout.ZoomLabelsVisible = !solid;
 
     // 7. The cash labels at the bottom of the panel, the zoom row above them.
-    layout.lblCashTop = screenHeight - CockpitDesign::lblCashHeight - 3;
-    layout.lblCashLTop = screenHeight - CockpitDesign::lblCashLHeight - 6;
+    // The panel is as high as the window, which a desktop's bars can make
+    // shorter than the screen.
+    layout.lblCashTop = formHeight - CockpitDesign::lblCashHeight - 3;
+    layout.lblCashLTop = formHeight - CockpitDesign::lblCashLHeight - 6;
     layout.ZoomRowTop = layout.lblCashLTop - CockpitDesign::ZoomRowAboveCash;
 
     layout.picGTS = QRect(layout.PanelLeft ? 0 : formWidth - CockpitDesign::PanelWidth, 0,

@@ -33,11 +33,13 @@ struct CockpitDesign {
     // sit on it where resources/CockpitLayout.h says.
     static constexpr QRect lidar{0, 24, 202, 224};
 
-    // Gauge captions beside the four gauges of picDash (3, 12, 21, 30).
-    static constexpr QRect Label1{2, 249, 52, 9};   // "&shields:"
-    static constexpr QRect Label3{2, 258, 52, 9};   // "&weapons:"
-    static constexpr QRect Label2{2, 267, 52, 9};   // "fuel:"
-    static constexpr QRect Label7{2, 276, 52, 9};   // "damage:"
+    // Gauge captions beside the four gauges of picDash (3, 12, 21, 30), 9
+    // pixels apart; each is 11 high, overlapping the next, so the access-key
+    // underline below its 9-pixel text is not cut off.
+    static constexpr QRect Label1{2, 248, 52, 11};  // "&shields:"
+    static constexpr QRect Label3{2, 257, 52, 11};  // "&weapons:"
+    static constexpr QRect Label2{2, 266, 52, 11};  // "fuel:"
+    static constexpr QRect Label7{2, 275, 52, 11};  // "damage:"
     static constexpr QRect imgCIs{56, 250, 9, 9};
     static constexpr QRect imgCIw{56, 259, 9, 9};
     static constexpr QRect picDash{68, 250, 132, 37};

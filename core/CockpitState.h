@@ -72,9 +72,10 @@ struct CockpitState {
     // The four gauges (132 x 37), drawn by the ship systems.
     QImage picDash;
     // The lidar screen lscr (200 x 200): the lidar buffer enlarged, once per
-    // lidar tick while the lidar is on. LidarBlits counts the enlargements.
+    // lidar tick while the lidar is on, and cleared when it is switched off.
+    // LidarScreenChanges counts both, so the scanner knows when to repaint.
     QImage lscr;
-    std::uint64_t LidarBlits = 0;
+    std::uint64_t LidarScreenChanges = 0;
 
     // ---- The flown ship (SwitchToShip) ---------------------------------
     PictureRef cmdShip;                // imlLargeShips picture model + 1

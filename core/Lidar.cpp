@@ -101,7 +101,7 @@ void BlitLidar(Game& g)
     if (screen.size() != QSize(200, 200))
         screen = QImage(200, 200, QImage::Format_RGB32);
     StretchBlt(screen, 0, 0, 200, 200, g.LidarBuffer, 0, 0, 100, 100);
-    ++g.Cockpit.LidarBlits;
+    ++g.Cockpit.LidarScreenChanges;
 }
 
 void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2)

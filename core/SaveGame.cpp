@@ -257,6 +257,14 @@ void TransferWorld(Io& io, W& w)
 constexpr double MaxMagnitude = 1e9;
 constexpr std::int64_t MaxQuantity = 1'000'000'000;
 constexpr std::int64_t MaxMoneyRaw = 1'000'000'000'000LL * Currency::Scale;
+// A flying ship's physics: no hull weighs as little as MinShipMass (the
+// lightest weighs 93,300), no engine comes near MaxEngineThrust (the strongest
+// pushes about 110,000) and nothing flies at MaxVelocity. Past them, thrust
+// would take the speed out of the range the dashboard counts it in within
+// minutes; inside them, it would take days of holding the key.
+constexpr double MinShipMass = 10'000;
+constexpr std::int64_t MaxEngineThrust = 1'000'000;
+constexpr double MaxVelocity = 1'000'000;
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
@@ -375,7 +383,11 @@ void CheckShip(Checker& c, const SavedGame& s, std::int32_t i, const Game& g)
     c.quantity(ship.EngineThrust, name("engine thrust"));
     c.quantity(ship.EngineFuelUse, name("engine fuel use"));
     c.number(ship.Mass, name("mass"));
-    c.fail(ship.inUse() && !(ship.Mass > 0), name("has no mass"));
+    if (ship.inUse()) {
+        c.fail(!(ship.Mass >= MinShipMass), name("is lighter than any hull"));
+        c.range(ship.EngineThrust, 0, MaxEngineThrust, name("engine thrust"));
+        c.fail(!(std::abs(ship.VelY) <= MaxVelocity && std::abs(ship.VelX) <= MaxVelocity), name("flies too fast"));
+    }
     CheckRoute(c, ship.Route, owner);
     c.range(ship.Weapon, 0, g.Weapons.ub(), name("weapon"));
 }
@@ -466,7 +478,7 @@ QString CheckSavedGame(const SavedGame& s, const Game& g)
     for (std::int32_t i = 0; i <= s.Engines.ub() && c.ok(); ++i) {
         const Engine& e = s.Engines[i];
         auto name = [&](const char* field) { return [&, field] { return Of("engine", i) + QLatin1Char(' ') + QLatin1String(field); }; };
-        c.range(e.Thrust, 0, MaxQuantity, name("thrust"));
+        c.range(e.Thrust, 0, MaxEngineThrust, name("thrust"));
         c.range(e.FuelUse, 0, MaxQuantity, name("fuel use"));
         c.range(e.PriceFactor, 0, MaxQuantity, name("price factor"));
     }
@@ -659,9 +671,10 @@ SavePreview ReadSavePreview(const Game& g, const QString& fileName)
     } catch (const RecordFileError&) {
         return preview;
     }
-    if (header != SaveFileHeader || !std::isfinite(date) || std::abs(date) > MaxMagnitude)
+    if (!std::isfinite(date) || std::abs(date) > MaxMagnitude)
         return preview;
     preview.readable = true;
+    preview.current = header == SaveFileHeader;
     preview.player = QStringLiteral("Player Name: ") + player;
     preview.date = QStringLiteral("Date: ") + Format(date, QStringLiteral("#####.000"));
     preview.cash = QStringLiteral("Cash: ") + Format(cash, QStringLiteral("###,###,###,###,###.00"));
@@ -670,7 +683,8 @@ SavePreview ReadSavePreview(const Game& g, const QString& fileName)
 
 bool IsCurrentSaveFile(const Game& g, const QString& fileName)
 {
-    return ReadSavePreview(g, fileName).readable;
+    const SavePreview preview = ReadSavePreview(g, fileName);
+    return preview.readable && preview.current;
 }
 
 } // namespace kestrov

@@ -130,9 +130,12 @@ LoadResult LoadGame(Game& g);
 
 // The preview of a file in the load dialog: the label texts "Player Name: ",
 // "Date: " and "Cash: " with the values of records 2 to 4, or with "unknown"
-// for a file that is not a readable saved game of this version.
+// for a file whose first four records cannot be read. The identification in
+// record 1 is read but not compared: a file of another version shows its
+// values too, and only IsCurrentSaveFile refuses it.
 struct SavePreview {
-    bool readable = false;
+    bool readable = false; // records 1 to 4 were read
+    bool current = false;  // and record 1 is SaveFileHeader
     QString player;
     QString date;
     QString cash;

@@ -10,6 +10,8 @@
 #include "flight/Dashboard.h"
 #include "platform/KeyCodes.h"
 
+#include <algorithm>
+
 namespace kestrov {
 
 namespace {
@@ -42,7 +44,12 @@ bool ViewportCanShrink(Game& g, int)
 {
     return Stretched(g) && g.CockpitLayout.scr.width() > 200;
 }
-bool ZoomCanGoOut(Game& g, int) { return Stretched(g) && g.ZoomHeight < g.ViewportSize; }
+// Zooming out stops at the visible square as well as at the viewport: the
+// picture cannot show more than the view holds.
+bool ZoomCanGoOut(Game& g, int)
+{
+    return Stretched(g) && g.ZoomHeight < std::min(g.ViewportSize, g.ViewSize);
+}
 bool CanChargeShields(Game& g, int)
 {
     const Ship& s = Flown(g);

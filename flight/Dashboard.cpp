@@ -114,6 +114,7 @@ namespace {
 // at the screen's size.
 void ClearLidarScreen(Game& g)
 {
+    ++g.Cockpit.LidarScreenChanges;
     const QString backdrop = QStringLiteral("imlLidarScreen");
     if (!Pictures().has(backdrop)) {
         g.Cockpit.lscr = QImage();

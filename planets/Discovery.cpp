@@ -1,17 +1,10 @@
 #include "planets/Discovery.h"
 
 #include "core/Game.h"
+#include "core/TickSteps.h"
 #include "planets/TargetInfo.h"
 
 namespace kestrov {
-
-namespace {
-
-// The navigation screen's planet tree is not built yet: it gets rebuilt here
-// (FillNavPlanetTree) once it is.
-void RefreshNavPlanetTree(Game&) {}
-
-} // namespace
 
 void RevealPlanet(Game& g, std::int32_t planet)
 {
@@ -22,7 +15,7 @@ void RevealPlanet(Game& g, std::int32_t planet)
     if (g.Ships.contains(g.CurShip) && g.flown().Target == planet)
         ShowTargetPicture(g);
     if (g.NavScreenOpen == True16)
-        RefreshNavPlanetTree(g);
+        FillNavPlanetTree(g);
 }
 
 } // namespace kestrov

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <tuple>
+
 namespace kestrov {
 
 namespace {
@@ -119,8 +121,7 @@ frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHin
     lidar_->setPixmap(RegistryPixmap(QStringLiteral("lidar")));
     // The scanner screen repaints after a lidar blit and when it is cleared.
     lscr_ = new PictureMirror([this]() -> const QImage& { return g_.Cockpit.lscr; },
-                              [this] { return g_.Cockpit.LidarBlits * 2 + (g_.Cockpit.lscr.isNull() ? 1 : 0); },
-                              lidar_);
+                              [this] { return g_.Cockpit.LidarScreenChanges; }, lidar_);
     lscr_->setObjectName(QStringLiteral("lscr"));
     lscr_->setGeometry(S::Screen);
     lscr_->setCursor(Qt::CrossCursor);
@@ -136,10 +137,13 @@ frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHin
     }
 
     // Gauges and readouts.
-    makeLabel(picGTS_, "Label1", QStringLiteral("&shields:"), D::Label1)->setFont(GaugeCaptionFont());
-    makeLabel(picGTS_, "Label3", QStringLiteral("&weapons:"), D::Label3)->setFont(GaugeCaptionFont());
-    makeLabel(picGTS_, "Label2", QStringLiteral("fuel:"), D::Label2)->setFont(GaugeCaptionFont());
-    makeLabel(picGTS_, "Label7", QStringLiteral("damage:"), D::Label7)->setFont(GaugeCaptionFont());
+    for (const auto& [name, caption, place] :
+         {std::tuple{"Label1", "&shields:", D::Label1}, std::tuple{"Label3", "&weapons:", D::Label3},
+          std::tuple{"Label2", "fuel:", D::Label2}, std::tuple{"Label7", "damage:", D::Label7}}) {
+        CockpitControl* label = makeLabel(picGTS_, name, QString::fromLatin1(caption), place);
+        label->setFont(GaugeCaptionFont());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     imgCIs_ = makeImage(picGTS_, "imgCIs", D::imgCIs);
     imgCIs_->setPixmap(RegistryPixmap(QStringLiteral("imgCIs")));
     imgCIs_->setScaledContents(true);

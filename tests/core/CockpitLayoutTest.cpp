@@ -100,8 +100,9 @@ TEST_F(CockpitLayoutTest, ResizedWindowPlacesByItsOwnWidth)
     CockpitResized(*g, 900, 700);
     EXPECT_EQ(layout().scr, QRect(900 - 600 - 4, 0, 600, 600));
     EXPECT_EQ(layout().picGTS, QRect(0, 0, 202, 700));
-    // The cash labels still follow the screen's height.
-    EXPECT_EQ(layout().lblCashTop, 768 - 20);
+    // The cash labels stay at the bottom of the panel, in a window that a
+    // desktop's bars keep shorter than the screen too.
+    EXPECT_EQ(layout().lblCashTop, 700 - 20);
 }
 
 TEST_F(CockpitLayoutTest, PanelSideOptionMovesTheViewportAtOnce)

@@ -103,14 +103,14 @@ TEST(BlitLidar, EnlargesTheLidarWithTheShipDotWhileItIsOn)
     g->LidarPower = 0;
     BlitLidar(*g);
     EXPECT_TRUE(g->Cockpit.lscr.isNull());
-    EXPECT_EQ(g->Cockpit.LidarBlits, 0u);
+    EXPECT_EQ(g->Cockpit.LidarScreenChanges, 0u);
     EXPECT_EQ(g->LidarBuffer.pixel(50, 50), qRgb(0, 0, 0));
 
     g->LidarPower = 1;
     g->LidarBuffer.setPixel(99, 0, qRgb(1, 2, 3));
     BlitLidar(*g);
     ASSERT_EQ(g->Cockpit.lscr.size(), QSize(200, 200));
-    EXPECT_EQ(g->Cockpit.LidarBlits, 1u);
+    EXPECT_EQ(g->Cockpit.LidarScreenChanges, 1u);
     for (int y : {100, 101})
         for (int x : {100, 101})
             EXPECT_EQ(g->Cockpit.lscr.pixel(x, y), qRgb(0, 255, 0));

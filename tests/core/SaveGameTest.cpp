@@ -442,6 +442,11 @@ TEST_F(DamagedFileTest, LinksOfAPlayedGame)
         {"waypoint action", [](Game& g) { g.Ships[2].Route.Waypoints[0].Action = 0; }},
         {"preset planet", [](Game& g) { g.Presets[1].Waypoints[0].Planet = -1; }},
         {"ship without mass", [](Game& g) { g.Ships[3].Mass = 0; }},
+        // Each would soon overflow the speed once the ship thrusts.
+        {"ship of almost no mass", [](Game& g) { g.Ships[0].Mass = 1e-300; }},
+        {"engine of absurd thrust", [](Game& g) { g.Ships[0].EngineThrust = 1'000'000'000; }},
+        {"ship at absurd speed", [](Game& g) { g.Ships[2].VelX = -5e8; }},
+        {"catalogue engine of absurd thrust", [](Game& g) { g.Engines[3].Thrust = 50'000'000; }},
     };
     for (const auto& [label, damage] : damages) {
         auto world = Played();
@@ -563,7 +568,7 @@ TEST_F(SaveGameTest, PreviewShowsPlayerDateAndCash)
     EXPECT_EQ(ReadSavePreview(*g, QStringLiteral("broke.kessave")).cash, QStringLiteral("Cash: .00"));
 }
 
-TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndFailsTheCheck)
+TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndOnlyTheCurrentVersionPassesTheCheck)
 {
     auto g = Fresh();
     QByteArray good = EncodeSavedGame(*g);
@@ -576,8 +581,8 @@ TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndFailsTheCheck)
     WriteFile("text.kessave", "hello");
     WriteFile("other.kessave", other);
     WriteFile("nan.kessave", nanDate);
-    for (const char* name : {"empty.kessave", "short.kessave", "text.kessave", "other.kessave", "nan.kessave",
-                             "missing.kessave", "../x.kessave"}) {
+    for (const char* name : {"empty.kessave", "short.kessave", "text.kessave", "nan.kessave", "missing.kessave",
+                             "../x.kessave"}) {
         const SavePreview p = ReadSavePreview(*g, QString::fromLatin1(name));
         EXPECT_FALSE(p.readable) << name;
         EXPECT_EQ(p.player, QStringLiteral("Player Name: unknown")) << name;
@@ -585,6 +590,12 @@ TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndFailsTheCheck)
         EXPECT_EQ(p.cash, QStringLiteral("Cash: unknown")) << name;
         EXPECT_FALSE(IsCurrentSaveFile(*g, QString::fromLatin1(name))) << name;
     }
+    // Another version's file shows what it holds, and is still refused.
+    const SavePreview p = ReadSavePreview(*g, QStringLiteral("other.kessave"));
+    EXPECT_TRUE(p.readable);
+    EXPECT_FALSE(p.current);
+    EXPECT_EQ(p.player, QStringLiteral("Player Name: ") + g->PlayerName);
+    EXPECT_FALSE(IsCurrentSaveFile(*g, QStringLiteral("other.kessave")));
 }
 
 } // namespace

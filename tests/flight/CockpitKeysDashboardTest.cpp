@@ -81,8 +81,10 @@ TEST_F(DashboardTest, LidarOffClearsTheScannerAndHidesTheSelector)
 {
     g->Cockpit.lscr = QImage(200, 200, QImage::Format_RGB32);
     g->Cockpit.lscr.fill(qRgb(0, 255, 0)); // blips everywhere
+    const auto changes = g->Cockpit.LidarScreenChanges;
     ToggleLidarPower(*g);
     EXPECT_EQ(g->LidarPower, 0);
+    EXPECT_NE(g->Cockpit.LidarScreenChanges, changes); // the scanner repaints now, not at the next blit
     EXPECT_EQ(g->Cockpit.imgPower, (PictureRef{QStringLiteral("imgPower"), 2}));
     EXPECT_FALSE(g->Cockpit.imgLidarRangeVisible);
     // Cleared: the empty backdrop, no blip left.

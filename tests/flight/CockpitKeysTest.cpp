@@ -289,6 +289,11 @@ const std::vector<KeyCase> kKeyDownCases = {
      }},
     {"r19a_minus_at_viewport_size_does_nothing", vk::Subtract, 0, nullptr,
      [](Game& g, const RecordingUi&) { EXPECT_EQ(g.ZoomHeight, 600); }},
+    {"r19a_minus_stops_at_the_visible_square", vk::OemMinus, 0, [](Game& g) { g.ViewportSize = 1024; },
+     [](Game& g, const RecordingUi&) {
+         EXPECT_EQ(g.ViewSize, 600);
+         EXPECT_EQ(g.ZoomHeight, 600);
+     }},
     {"r19a_solid_does_nothing", vk::OemMinus, 0,
      [](Game& g) {
          g.DrawSolid = True16;
