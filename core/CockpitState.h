@@ -47,8 +47,8 @@ struct CockpitState {
     PictureRef imgPower;               // lidar power switch (imgPower picture 1 on, 2 off)
     PictureRef imgLidarRange;          // range selector (imgLidarRange pictures 1..3)
     bool imgLidarRangeVisible = true;
-    // The target viewer picTargetViewer (the cockpit sizes it); clearing
-    // fills it with its black background.
+    // The target viewer picTargetViewer: its background picture, with the
+    // targeted enemy's strength bar drawn on it (ClearTargetViewer).
     QImage picTargetViewer;
 
     // ---- Side panel ---------------------------------------------------

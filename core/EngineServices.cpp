@@ -1,8 +1,10 @@
 #include "core/EngineServices.h"
 
+#include "core/CockpitLayout.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/TickSteps.h"
+#include "resources/Pictures.h"
 
 #include <cmath>
 
@@ -65,9 +67,20 @@ void ClearTarget(Game& g)
     }
     g.Cockpit.lblRange = QStringLiteral("--");
     g.Cockpit.imgTarget.clear();
-    if (!g.Cockpit.picTargetViewer.isNull())
-        g.Cockpit.picTargetViewer.fill(Qt::black);
+    ClearTargetViewer(g);
     g.flown().Target = TargetNone;
+}
+
+void ClearTargetViewer(Game& g)
+{
+    const QString background = QStringLiteral("picTargetViewer");
+    QImage& viewer = g.Cockpit.picTargetViewer;
+    if (Pictures().has(background)) {
+        viewer = Pictures().picture(background, 1).convertToFormat(QImage::Format_RGB32);
+    } else {
+        viewer = QImage(CockpitDesign::picTargetViewer.size(), QImage::Format_RGB32);
+        viewer.fill(Qt::black);
+    }
 }
 
 void UpdateCashDisplay(Game& g)

@@ -25,6 +25,9 @@ void UpdateNavVector(Game& g);
 // on both destination labels.
 void ClearTarget(Game& g);
 
+// The target viewer with nothing drawn on it: its background picture.
+void ClearTargetViewer(Game& g);
+
 // Shows Cash on the cockpit and on the trade center.
 void UpdateCashDisplay(Game& g);
 

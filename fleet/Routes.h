@@ -4,7 +4,7 @@
 // five route presets at every game start.
 //
 // A row carries its planet in the tag and its commodity in the small icon
-// (commodity + 1 of the commodityIcons list); the row's text and item name
+// (commodity + 1 of the frmCargo.ImageList1 list); the row's text and item name
 // are only shown, never read back.
 
 #include "core/WorldRecords.h"

@@ -18,7 +18,7 @@ namespace kestrov {
 // One store front of the planet screen (picStoreFront(i) with lblStoreName(i)).
 struct StoreFrontView {
     QString Name;            // lblStoreName caption; "" for an empty front
-    std::int32_t Picture = 1; // picture of the storeFronts list
+    std::int32_t Picture = 1; // picture of the frmPlanet.ImageList1 list
     QString ToolTip;         // the same on the front and on its label
     bool operator==(const StoreFrontView&) const = default;
 };
@@ -32,7 +32,7 @@ struct PlanetScreenState {
 
 // A row of the trade center's station list (ListView1).
 struct StationRow {
-    std::int32_t Icon = 0;   // small icon of the commodityIcons list: commodity + 1
+    std::int32_t Icon = 0;   // small icon of the frmCargo.ImageList1 list: commodity + 1
     QString Item;            // the commodity's name
     QString ProductType;     // its category
     QString Count;           // stock as "000", "-" when there is none
@@ -69,7 +69,7 @@ struct TradeCenterState {
 // freshly loaded dialog.
 struct QuanityState {
     QString lblProduct = QStringLiteral("Product Name");
-    std::int32_t Icon = 0;                 // picture of the commodityIcons list
+    std::int32_t Icon = 0;                 // picture of the frmCargo.ImageList1 list
     std::int32_t SliderMin = 1;
     std::int32_t SliderMax = 10;
     std::int32_t SliderValue = 1;

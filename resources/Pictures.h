@@ -48,12 +48,13 @@
 //   picDash: 1 x 132x37          the gauge box behind the four gauges
 //   picTargetViewer: 1 x 200x60  the target viewer's background
 //   imgCIs, imgCIw: 1 x 12x12    shield and weapon charge icons
-//   commodityIcons: 16 x 32x32   frmCargo.ImageList1: picture c + 1 is the
+//   frmCargo.ImageList1: 16 x 32x32
+//                                the commodity icons: picture c + 1 is the
 //                                icon of commodity c (13 "Refined Plasma",
 //                                also the fuel-stop icon); 16 a plain crate
 //  Planet side (frmPlanet, frmPlanetTrade)
-//   storeFronts: 11 x 171x50     frmPlanet.ImageList1, the store-front
-//                                pictures: 1 empty, 2 ship sales, 3 repairs /
+//   frmPlanet.ImageList1: 11 x 171x50
+//                                the store-front pictures: 1 empty, 2 ship sales, 3 repairs /
 //                                trade / cargo / fuel tanks, 4 hiring agency,
 //                                5 casino, 6 engines, 7 information center,
 //                                8 fuel station, 9 weapons, 10 ET Plasma
@@ -94,7 +95,8 @@ public:
     // transparently (alpha-blended).
     void draw(QPainter& painter, const QString& list, int k, int x, int y) const;
 
-    // Draws every list now (the first game start does it behind the splash).
+    // Draws every list now (the contact sheet and the benchmarks; the game
+    // draws each list when it first shows one of its pictures).
     void prepareAll() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "core/screens/frmMain.h"
 
 #include "core/CockpitLayout.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/CockpitKeys.h"
@@ -310,11 +311,8 @@ void frmMain::setPicture(QLabel* label, PictureRef& shown, const PictureRef& wan
 
 void frmMain::syncFromState()
 {
-    // The target viewer's picture is the viewer's size, black until drawn on.
-    if (g_.Cockpit.picTargetViewer.isNull()) {
-        g_.Cockpit.picTargetViewer = QImage(CockpitDesign::picTargetViewer.size(), QImage::Format_RGB32);
-        g_.Cockpit.picTargetViewer.fill(Qt::black);
-    }
+    if (g_.Cockpit.picTargetViewer.isNull())
+        ClearTargetViewer(g_);
     const CockpitState& s = g_.Cockpit;
     const CockpitLayoutRecord& layout = g_.CockpitLayout;
 

@@ -134,7 +134,7 @@ void frmPlanet::Form_Load()
     for (int i = 0; i < StoresPerPlanet; ++i) {
         const StoreFrontView& view = s.Fronts[i];
         StoreFrontBox* front = picStoreFront_[i];
-        front->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("storeFronts"), view.Picture)));
+        front->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("frmPlanet.ImageList1"), view.Picture)));
         front->lblStoreName()->setText(view.Name);
         front->setToolTip(view.ToolTip);
         front->lblStoreName()->setToolTip(view.ToolTip);

@@ -55,7 +55,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour)
 
 QIcon CommodityIcon(int icon)
 {
-    const QString list = QStringLiteral("commodityIcons");
+    const QString list = QStringLiteral("frmCargo.ImageList1");
     if (icon < 1 || icon > Pictures().count(list))
         return QIcon();
     return QIcon(QPixmap::fromImage(Pictures().picture(list, icon)));

@@ -104,7 +104,7 @@ void frmQuanity::syncFromState()
     const QSignalBlocker block(Slider1_);
     Slider1_->setRange(d.SliderMin, d.SliderMax);
     Slider1_->setValue(d.SliderValue);
-    const QString list = QStringLiteral("commodityIcons");
+    const QString list = QStringLiteral("frmCargo.ImageList1");
     if (d.Icon >= 1 && d.Icon <= Pictures().count(list))
         Image1_->setPixmap(QPixmap::fromImage(Pictures().picture(list, d.Icon)));
     lblProduct_->setText(d.lblProduct);

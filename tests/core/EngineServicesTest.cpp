@@ -1,5 +1,6 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "resources/Pictures.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(ClearTarget, ClearsTheTargetDisplays)
     EXPECT_EQ(ship.DestX, 34);
     EXPECT_EQ(g->Cockpit.lblRange, "--");
     EXPECT_TRUE(g->Cockpit.imgTarget.empty());
-    EXPECT_EQ(g->Cockpit.picTargetViewer.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(g->Cockpit.picTargetViewer, Pictures().picture("picTargetViewer", 1).convertToFormat(QImage::Format_RGB32));
     // With the navigation screen closed the destination labels keep their text.
     EXPECT_EQ(g->Cockpit.lblNAV, "   12.00   34.00");
     EXPECT_EQ(g->NavScreen.lblNAV, "s5[INTERCEPT]");

@@ -35,15 +35,15 @@ const Shape kShapes[] = {
     {"imlLidarScreen", 1, 100, 100}, {"lidar", 1, 202, 224},       {"imgPower", 2, 34, 18},
     {"imgLidarRange", 3, 90, 18},   {"imgTitleBarLogo", 1, 160, 22}, {"imgMin", 1, 18, 18},
     {"imgExit", 1, 18, 18},         {"picDash", 1, 132, 37},       {"picTargetViewer", 1, 200, 60},
-    {"imgCIs", 1, 12, 12},          {"imgCIw", 1, 12, 12},         {"commodityIcons", 16, 32, 32},
-    {"storeFronts", 11, 171, 50},   {"planetBackdrop", 1, 475, 207}, {"planetLaunch", 1, 93, 35},
+    {"imgCIs", 1, 12, 12},          {"imgCIw", 1, 12, 12},         {"frmCargo.ImageList1", 16, 32, 32},
+    {"frmPlanet.ImageList1", 11, 171, 50},   {"planetBackdrop", 1, 475, 207}, {"planetLaunch", 1, 93, 35},
     {"tradeClose", 1, 116, 32},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.
 const char* const kTransparent[] = {"ship1",  "ship2",   "ship3",      "ship4",   "ship5",         "ship6",
                                     "enemy1", "weapon1", "imlMissle1", "imlSt1",  "imlHt1",        "imlSun",
-                                    "imlCargo", "imlLargeShips", "commodityIcons", "imgCIs", "imgCIw",
+                                    "imlCargo", "imlLargeShips", "frmCargo.ImageList1", "imgCIs", "imgCIw",
                                     "imgTitleBarLogo"};
 
 const char* const kShipLists[] = {"ship1", "ship2", "ship3", "ship4", "ship5", "ship6"};
@@ -194,7 +194,7 @@ TEST(PictureRegistry, DrawsTransparentlyAtThePoint)
 
 TEST(PictureRegistry, DrawsTheSamePicturesEveryTime)
 {
-    for (const char* list : {"enemy1", "imlSt1", "starmap", "storeFronts"}) {
+    for (const char* list : {"enemy1", "imlSt1", "starmap", "frmPlanet.ImageList1"}) {
         SCOPED_TRACE(list);
         const QList<QImage> again = kestrov::RenderPictureList(list);
         ASSERT_EQ(again.size(), Pictures().count(list));
@@ -382,7 +382,7 @@ TEST(CommodityIcons, SixteenDistinctIcons)
 {
     for (int a = 1; a <= 16; ++a)
         for (int b = a + 1; b <= 16; ++b)
-            EXPECT_FALSE(Pictures().picture("commodityIcons", a) == Pictures().picture("commodityIcons", b))
+            EXPECT_FALSE(Pictures().picture("frmCargo.ImageList1", a) == Pictures().picture("frmCargo.ImageList1", b))
                 << a << " and " << b;
 }
 
@@ -390,5 +390,5 @@ TEST(StoreFronts, NameBandIsDarkForTheWhiteName)
 {
     // The store's name is printed in white across the top of the front.
     for (int k = 1; k <= 11; ++k)
-        EXPECT_LT(MeanLuma(Pictures().picture("storeFronts", k), QRect(4, 3, 163, 11)), 40) << "front " << k;
+        EXPECT_LT(MeanLuma(Pictures().picture("frmPlanet.ImageList1", k), QRect(4, 3, 163, 11)), 40) << "front " << k;
 }
