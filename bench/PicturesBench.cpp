@@ -43,4 +43,7 @@ KESTROV_PICTURE_BENCH(lidar);
 BENCHMARK_CAPTURE(BM_DrawPictureList, frmCargo_ImageList1, "frmCargo.ImageList1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPictureList, frmPlanet_ImageList1, "frmPlanet.ImageList1")->Unit(benchmark::kMillisecond);
 KESTROV_PICTURE_BENCH(planetBackdrop);
+KESTROV_PICTURE_BENCH(imlMale);
+KESTROV_PICTURE_BENCH(imlFemale);
+KESTROV_PICTURE_BENCH(imlCombined);
 BENCHMARK(BM_DrawEveryList)->Unit(benchmark::kMillisecond);

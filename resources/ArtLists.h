@@ -47,6 +47,10 @@ QList<QImage> WeaponChargeIcon();
 // CommodityArt.cpp: the 16 commodity icons
 QList<QImage> CommodityIcons();
 
+// PortraitArt.cpp: the pilot portraits, 15 men and 10 women
+QList<QImage> MalePortraits();
+QList<QImage> FemalePortraits();
+
 // PlanetSideArt.cpp: planet screen and trade screen
 QList<QImage> StoreFronts();
 QList<QImage> PlanetBackdrop();

@@ -15,6 +15,17 @@ struct ListEntry {
     QList<QImage> (*build)();
 };
 
+// The men's portraits followed by the women's: the registry's own pictures,
+// shared, not drawn again.
+QList<QImage> CombinedPortraits()
+{
+    QList<QImage> all;
+    for (const char* list : {"imlMale", "imlFemale"})
+        for (int k = 1; k <= Pictures().count(list); ++k)
+            all << Pictures().picture(list, k);
+    return all;
+}
+
 // Every list of the game, in the order the contact sheet shows them.
 const ListEntry kLists[] = {
     {"menuTitle", 1, art::MenuTitle},
@@ -53,6 +64,9 @@ const ListEntry kLists[] = {
     {"planetBackdrop", 1, art::PlanetBackdrop},
     {"planetLaunch", 1, art::PlanetLaunchButton},
     {"tradeClose", 1, art::TradeCloseButton},
+    {"imlMale", 15, art::MalePortraits},
+    {"imlFemale", 10, art::FemalePortraits},
+    {"imlCombined", 25, CombinedPortraits},
 };
 
 } // namespace

@@ -62,6 +62,7 @@
 //   planetBackdrop: 1 x 475x207  frmPlanet.Image1, the sky above the stores
 //   planetLaunch: 1 x 93x35      frmPlanet.cmdLaunch
 //   tradeClose: 1 x 116x32       frmPlanetTrade.cmdClose
+//  Pilots (frmGFX1offload): imlMale 15, imlFemale 10 and imlCombined 25 (men, then women) x 42x42 portraits
 
 #include <QImage>
 #include <QList>

@@ -37,7 +37,8 @@ const Shape kShapes[] = {
     {"imgExit", 1, 18, 18},         {"picDash", 1, 132, 37},       {"picTargetViewer", 1, 200, 60},
     {"imgCIs", 1, 12, 12},          {"imgCIw", 1, 12, 12},         {"frmCargo.ImageList1", 16, 32, 32},
     {"frmPlanet.ImageList1", 11, 171, 50},   {"planetBackdrop", 1, 475, 207}, {"planetLaunch", 1, 93, 35},
-    {"tradeClose", 1, 116, 32},
+    {"tradeClose", 1, 116, 32},     {"imlMale", 15, 42, 42},       {"imlFemale", 10, 42, 42},
+    {"imlCombined", 25, 42, 42},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.
@@ -194,7 +195,7 @@ TEST(PictureRegistry, DrawsTransparentlyAtThePoint)
 
 TEST(PictureRegistry, DrawsTheSamePicturesEveryTime)
 {
-    for (const char* list : {"enemy1", "imlSt1", "starmap", "frmPlanet.ImageList1"}) {
+    for (const char* list : {"enemy1", "imlSt1", "starmap", "frmPlanet.ImageList1", "imlFemale"}) {
         SCOPED_TRACE(list);
         const QList<QImage> again = kestrov::RenderPictureList(list);
         ASSERT_EQ(again.size(), Pictures().count(list));
@@ -384,6 +385,19 @@ TEST(CommodityIcons, SixteenDistinctIcons)
         for (int b = a + 1; b <= 16; ++b)
             EXPECT_FALSE(Pictures().picture("frmCargo.ImageList1", a) == Pictures().picture("frmCargo.ImageList1", b))
                 << a << " and " << b;
+}
+
+TEST(Portraits, CombinedListIsTheMenThenTheWomenAllDistinctAndOpaque)
+{
+    EXPECT_TRUE(Pictures().picture("imlCombined", 15) == Pictures().picture("imlMale", 15));
+    EXPECT_TRUE(Pictures().picture("imlCombined", 16) == Pictures().picture("imlFemale", 1));
+    for (int a = 1; a <= 25; ++a) {
+        const QImage& portrait = Pictures().picture("imlCombined", a);
+        for (QPoint corner : {QPoint(0, 0), QPoint(41, 0), QPoint(0, 41), QPoint(41, 41)})
+            EXPECT_EQ(qAlpha(portrait.pixel(corner)), 255) << "portrait " << a;
+        for (int b = a + 1; b <= 25; ++b)
+            EXPECT_FALSE(portrait == Pictures().picture("imlCombined", b)) << a << " and " << b;
+    }
 }
 
 TEST(StoreFronts, NameBandIsDarkForTheWhiteName)
