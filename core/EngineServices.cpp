@@ -1,6 +1,5 @@
 #include "core/EngineServices.h"
 
-#include "core/CockpitLayout.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/TickSteps.h"
@@ -73,14 +72,8 @@ void ClearTarget(Game& g)
 
 void ClearTargetViewer(Game& g)
 {
-    const QString background = QStringLiteral("picTargetViewer");
-    QImage& viewer = g.Cockpit.picTargetViewer;
-    if (Pictures().has(background)) {
-        viewer = Pictures().picture(background, 1).convertToFormat(QImage::Format_RGB32);
-    } else {
-        viewer = QImage(CockpitDesign::picTargetViewer.size(), QImage::Format_RGB32);
-        viewer.fill(Qt::black);
-    }
+    g.Cockpit.picTargetViewer =
+        Pictures().picture(QStringLiteral("picTargetViewer"), 1).convertToFormat(QImage::Format_RGB32);
 }
 
 void UpdateCashDisplay(Game& g)

@@ -72,11 +72,7 @@ void LidarBackdrop(Game& g)
         return;
     QPainter p(&g.LidarBuffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QString list = QStringLiteral("imlLidarScreen");
-    if (Pictures().has(list))
-        p.drawImage(0, 0, Pictures().picture(list, 1));
-    else
-        p.fillRect(g.LidarBuffer.rect(), Qt::black);
+    p.drawImage(0, 0, Pictures().picture(QStringLiteral("imlLidarScreen"), 1));
     p.end();
     g.TickPhase = LidarPhase;
     DrawTargetLine(g);

@@ -115,13 +115,10 @@ namespace {
 void ClearLidarScreen(Game& g)
 {
     ++g.Cockpit.LidarScreenChanges;
-    const QString backdrop = QStringLiteral("imlLidarScreen");
-    if (!Pictures().has(backdrop)) {
-        g.Cockpit.lscr = QImage();
-        return;
-    }
-    g.Cockpit.lscr = Pictures().picture(backdrop, 1).scaled(LidarScreenSide, LidarScreenSide).convertToFormat(
-        QImage::Format_RGB32);
+    g.Cockpit.lscr = Pictures()
+                         .picture(QStringLiteral("imlLidarScreen"), 1)
+                         .scaled(LidarScreenSide, LidarScreenSide)
+                         .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

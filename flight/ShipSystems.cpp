@@ -188,8 +188,7 @@ void DrawShipGauges(Game& g)
     if (dash.isNull()) {
         dash = QImage(132, 37, QImage::Format_RGB32);
         dash.fill(Qt::black);
-        if (Pictures().has(QStringLiteral("picDash")))
-            BitBlt(dash, 0, 0, 132, 37, Pictures().picture(QStringLiteral("picDash"), 1), 0, 0);
+        BitBlt(dash, 0, 0, 132, 37, Pictures().picture(QStringLiteral("picDash"), 1), 0, 0);
     }
     const Ship& ship = g.flown();
     std::int32_t band = 0;
