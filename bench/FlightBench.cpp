@@ -3,8 +3,9 @@
 // space view on its own, and the presentation of a finished frame.
 //
 // Each benchmark also reports the heap allocations per iteration (calls of
-// malloc and realloc, counted below), so the fixed-size hot path stays that
+// malloc and realloc, counted by AllocationCount), so the fixed-size hot path stays that
 // way.
+#include "AllocationCount.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
@@ -16,32 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstddef>
 #include <memory>
 
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-}
-
-namespace {
-std::atomic<long long> HeapAllocations{0};
-}
-
-extern "C" void* malloc(std::size_t size)
-{
-    HeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-extern "C" void* realloc(void* p, std::size_t size)
-{
-    HeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-
 using namespace kestrov;
+using kestrov::bench::HeapAllocationCount;
+using kestrov::bench::ReportAllocations;
 
 namespace {
 
@@ -79,12 +59,6 @@ void Cruise(Game& g)
     ship.ThrustMode = ThrustForwardAlt;
 }
 
-void ReportAllocations(benchmark::State& state, long long before)
-{
-    state.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(HeapAllocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 // A whole tick of a flying ship with the view composed and presented.
 void BM_FlyingTick(benchmark::State& state)
 {
@@ -93,7 +67,7 @@ void BM_FlyingTick(benchmark::State& state)
         Cruise(*g);
         GameTick(*g);
     }
-    const long long before = HeapAllocations.load();
+    const long long before = HeapAllocationCount();
     for (auto _ : state) {
         Cruise(*g);
         GameTick(*g);
@@ -113,7 +87,7 @@ void BM_ComposeView(benchmark::State& state)
         Cruise(*g);
         GameTick(*g);
     }
-    const long long before = HeapAllocations.load();
+    const long long before = HeapAllocationCount();
     for (auto _ : state) {
         Cruise(*g);
         g->TickPhase = g->TickPhase == 10 ? 0 : g->TickPhase + 1;
@@ -137,7 +111,7 @@ void BM_PresentFrame(benchmark::State& state)
     auto g = FlyingGame(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
     g->TickPhase = 3; // no frame-rate sample, no caption
     PresentFrame(*g);
-    const long long before = HeapAllocations.load();
+    const long long before = HeapAllocationCount();
     for (auto _ : state) {
         PresentFrame(*g);
         benchmark::DoNotOptimize(g->Cockpit.scr.constBits());

@@ -1,5 +1,9 @@
 // The cost of one game tick on a new game, with no window: every world step
-// that lands in the tick shows up here.
+// that lands in the tick shows up here. The empty world is a new game as it
+// starts; the busy world (BusyWorld.h) has every enemy slot in use with the
+// view composed, and reports its heap allocations per tick.
+#include "AllocationCount.h"
+#include "BusyWorld.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
@@ -35,6 +39,47 @@ void BM_GameTick(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameTick)->Arg(0)->Arg(1)->ArgName("lowres");
+
+// One tick of the busy world, put back into the same state before every
+// tick; no game day in the measured ticks.
+void BM_BusyWorldTick(benchmark::State& state)
+{
+    auto g = bench::MakeBusyGame(static_cast<std::int32_t>(state.range(0)));
+    for (int i = 0; i < 200; ++i) { // the first lists are drawn
+        bench::FillBusyWorld(*g);
+        GameTick(*g);
+    }
+    const long long before = bench::HeapAllocationCount();
+    for (auto _ : state) {
+        bench::FillBusyWorld(*g);
+        g->DayCountdown = 100;
+        GameTick(*g);
+        benchmark::DoNotOptimize(g->Cockpit.FramesPresented);
+    }
+    bench::ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BusyWorldTick)->Arg(0)->Arg(1)->ArgName("lowres");
+
+// The enemies' part of the busy tick alone: their shots and the ships,
+// through every tick phase (the lidar tick included).
+void BM_BusyWorldEnemies(benchmark::State& state)
+{
+    auto g = bench::MakeBusyGame(0);
+    for (int i = 0; i < 200; ++i) {
+        bench::FillBusyWorld(*g);
+        GameTick(*g);
+    }
+    const long long before = bench::HeapAllocationCount();
+    for (auto _ : state) {
+        bench::FillBusyWorld(*g);
+        g->TickPhase = g->TickPhase == 10 ? 0 : g->TickPhase + 1;
+        MoveEnemyShots(*g);
+        DoEnemies(*g);
+    }
+    bench::ReportAllocations(state, before);
+}
+BENCHMARK(BM_BusyWorldEnemies);
 
 // The day step alone: the tick on which a new game day starts.
 void BM_GameDayTick(benchmark::State& state)

@@ -84,6 +84,21 @@ void DrawTargetLine(Game& g)
     }
 }
 
+void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text)
+{
+    if (g.LidarBuffer.isNull())
+        return;
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(7);
+        return f;
+    }();
+    QPainter p(&g.LidarBuffer);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(colour));
+    p.drawText(x, y + p.fontMetrics().ascent(), text);
+}
+
 void BlitLidar(Game& g)
 {
     if (g.LidarPower != 1)

@@ -38,6 +38,10 @@ void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2);
 void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::int32_t max,
                std::int32_t& band, std::int32_t width);
 
+// Text on the lidar buffer in the lidar's small font, its top-left corner
+// at lidar pixel (x, y).
+void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text);
+
 // The lidar's range label for a range: LidarRange \ 4 and "x".
 QString LidarRangeLabel(std::int32_t lidarRange);
 

@@ -13,10 +13,6 @@ void UpdateJumpGates(Game&) {}
 void UpdateCargoPods(Game&) {}
 void UpdateShots(Game&) {}
 
-// ---- Enemies: filled by the enemy ships and their shots ---------------------
-void MoveEnemyShots(Game&) {}
-void DoEnemies(Game&) {}
-
 // ---- Called by the ship systems and the fleet: filled by firing weapons ------
 void FireWeapon(Game&, std::int32_t) {}
 

@@ -8,6 +8,8 @@
 #include "core/CockpitLayout.h"
 #include "core/Lidar.h"
 #include "core/PauseRules.h"
+#include "flight/Enemies.h"
+#include "flight/EnemyShots.h"
 #include "flight/Fleet.h"
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
@@ -30,9 +32,7 @@ void UpdateJumpGates(Game& g);    // gates and the sun
 void UpdateCargoPods(Game& g);
 void UpdateShots(Game& g);        // the player's shots and missiles
 
-// ---- Enemies (flight deck) ------------------------------------------------
-void MoveEnemyShots(Game& g);
-void DoEnemies(Game& g);
+// ---- Enemies: flight/Enemies.h, flight/EnemyShots.h -----------------------
 
 // ---- Own ships: flight/Turning.h, flight/ShipSystems.h, flight/Fleet.h ----
 

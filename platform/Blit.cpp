@@ -27,6 +27,22 @@ void SetPixelV(QImage& surface, int x, int y, QRgb colour)
         surface.setPixel(x, y, colour);
 }
 
+void DrawBox(QImage& surface, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    for (int x = std::max(x1, 0), end = std::min(x2, surface.width() - 1); x <= end; ++x) {
+        SetPixelV(surface, x, y1, colour);
+        SetPixelV(surface, x, y2, colour);
+    }
+    for (int y = std::max(y1 + 1, 0), end = std::min(y2 - 1, surface.height() - 1); y <= end; ++y) {
+        SetPixelV(surface, x1, y, colour);
+        SetPixelV(surface, x2, y, colour);
+    }
+}
+
 void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy)
 {
     // Clip the rectangle to the source, then to the destination.

@@ -14,6 +14,10 @@ namespace kestrov {
 // surface is ignored.
 void SetPixelV(QImage& surface, int x, int y, QRgb colour);
 
+// The outline of the box from (x1, y1) to (x2, y2), both corners included,
+// one pixel wide; the parts outside the surface are left out.
+void DrawBox(QImage& surface, int x1, int y1, int x2, int y2, QRgb colour);
+
 // Copies the w x h rectangle of src whose corner is (sx, sy) onto dst at
 // (x, y), pixel for pixel. Between 32-bit surfaces the pixels are copied as
 // they are (an opaque picture's pixels read the same in every 32-bit

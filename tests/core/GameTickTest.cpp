@@ -123,8 +123,12 @@ TEST_F(Running, MessagesScrollOnceADayAt9TicksLeft)
     GameTick(*g);
     EXPECT_EQ(g->MessageQueue[0], "second");
     EXPECT_EQ(g->MessageQueue[1], "");
-    Ticks(160);
-    EXPECT_EQ(g->MessageQueue[0], "");
+    // The next scroll, 160 ticks on, moves up whatever the day has brought
+    // (the world's news and radio talk depend on the draws).
+    Ticks(159);
+    const QString next = g->MessageQueue[1];
+    GameTick(*g);
+    EXPECT_EQ(g->MessageQueue[0], next);
 }
 
 struct DestructionCase {

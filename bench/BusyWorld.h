@@ -1,0 +1,32 @@
+#pragma once
+// A busy world for the tick benchmarks: a new game whose flown ship cruises
+// with every enemy slot in use around it. FillBusyWorld puts the world back
+// into the same state, so a benchmark calls it before every tick and a
+// million ticks cost like one; each Fill* step fills one kind of object and
+// the next kinds of objects get a step of their own.
+
+#include <cstdint>
+#include <memory>
+
+namespace kestrov {
+class Game;
+}
+
+namespace kestrov::bench {
+
+// A new game (fixed seed, no window) of the given view size, filled busy.
+std::unique_ptr<Game> MakeBusyGame(std::int32_t lowRes);
+
+// The whole busy state: the flown ship, then every kind of object.
+void FillBusyWorld(Game& g);
+
+// The flown ship cruising with full shields and hull, locked on to enemy 5.
+void FillFlownShip(Game& g);
+
+// All 91 enemy slots in use, spread over the view and the lidar: a third
+// hunting the flown ship, the others travelling to planets, every seventh
+// slot exploding; every slot with a plasma shot in flight, a few of them
+// about to hit.
+void FillEnemies(Game& g);
+
+} // namespace kestrov::bench
