@@ -4,6 +4,8 @@
 #   cmake --build build-fuzz --target load_fuzzer
 #   cp -r fuzz/corpus /tmp/corpus   # libFuzzer adds what it finds to the first folder
 #   build-fuzz/bin/load_fuzzer /tmp/corpus -max_total_time=60 -rss_limit_mb=4096
+# The normal test suite replays fuzz/corpus: copy a file the run finds there
+# to keep it a test.
 # Whole files are large and slow to mutate; -max_len=80000 keeps the run to
 # the packed seeds (see fuzz/load_fuzzer.cpp) and the small ones.
 if(NOT KESTROV_BUILD_FUZZ)

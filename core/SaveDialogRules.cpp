@@ -1,11 +1,13 @@
 #include "core/SaveDialogRules.h"
 
+#include "core/FileAccess.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/SaveGame.h"
 #include "core/SaveNames.h"
 #include "core/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +20,23 @@ SavedGameList ListSavedGames(const Game& g)
     for (const QString& file : list.files)
         list.names << SaveNameOfFile(file);
     return list;
+}
+
+int RemoveStaleSaveFiles(const Game& g)
+{
+    if (g.AppFolder.isEmpty())
+        return 0;
+    QDir dir(g.AppFolder);
+    dir.setNameFilters({QStringLiteral("*") + SaveFileExtension + QStringLiteral(".*")});
+    dir.setFilter(QDir::Files | QDir::System | QDir::Hidden);
+    int removed = 0;
+    for (const QString& f : dir.entryList()) {
+        if (IsTemporaryFileOf(f, SaveFileExtension)
+            && f.indexOf(QLatin1Char('.')) == f.size() - SaveFileExtension.size() - 7
+            && KindOfFile(dir.filePath(f)) == FileKind::Regular && dir.remove(f))
+            ++removed;
+    }
+    return removed;
 }
 
 std::int16_t LoadSaveConfirm(const Game& g)

@@ -1,14 +1,13 @@
 #include "core/SaveGame.h"
 
+#include "core/FileAccess.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
 #include "core/SaveNames.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <exception>
 #include <new>
@@ -526,16 +525,13 @@ QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bo
     return CheckSavedGame(out, g);
 }
 
-// Up to the first n records of a file in the program folder.
+// Up to the first n records of a saved-game file of the program folder;
+// nothing for anything but a regular file.
 QByteArray ReadHead(const Game& g, const QString& fileName, int records)
 {
     const QString path = SaveFileInFolder(g, fileName);
-    if (path.isEmpty())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(static_cast<qint64>(records) * RecordSize);
+    FileRead read = ReadRegularFileHead(path, static_cast<qint64>(records) * RecordSize);
+    return read.bytes.value_or(QByteArray());
 }
 
 } // namespace
@@ -583,15 +579,12 @@ LoadResult LoadGame(Game& g)
     const QString path = SaveFileInFolder(g, g.LoadFileName);
     if (path.isEmpty())
         return {LoadStatus::Damaged, LoadErrorPrefix + QStringLiteral("no saved game was chosen")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {LoadStatus::Damaged, LoadErrorPrefix + file.errorString()};
-    if (file.size() > MaxSaveFileBytes)
-        return {LoadStatus::Damaged, LoadErrorPrefix + QStringLiteral("the file is far too large")};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {LoadStatus::Damaged, LoadErrorPrefix + file.errorString()};
-    file.close();
+    const FileRead read = ReadRegularFile(path, MaxSaveFileBytes);
+    if (!read.bytes) {
+        return {LoadStatus::Damaged,
+                LoadErrorPrefix + (read.unreadable ? read.error : QStringLiteral("the file is not there"))};
+    }
+    const QByteArray& bytes = *read.bytes;
 
     SavedGame saved;
     LoadResult result = DecodeSavedGame(bytes, g, saved);
@@ -639,27 +632,20 @@ SaveResult SaveGame(Game& g, const QString& name, bool confirmOverwrite)
             return failed(problem);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    const QString why = ReplaceFile(path, bytes);
+    if (!why.isEmpty())
         return failed(why);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
     return {SaveStatus::Saved, {}};
 }
 
-SavePreview ReadSavePreview(const Game& g, const QString& fileName)
+SavePreview PreviewOfSaveHead(const QByteArray& head)
 {
     SavePreview preview;
     preview.player = QStringLiteral("Player Name: unknown");
     preview.date = QStringLiteral("Date: unknown");
     preview.cash = QStringLiteral("Cash: unknown");
 
-    RecordReader reader(ReadHead(g, fileName, 4));
+    RecordReader reader(head);
     QString header, player;
     double date = 0;
     Currency cash;
@@ -681,10 +667,26 @@ SavePreview ReadSavePreview(const Game& g, const QString& fileName)
     return preview;
 }
 
+bool HasSaveFileHeader(const QByteArray& head)
+{
+    RecordReader reader(head);
+    QString header;
+    try {
+        reader.String(header);
+    } catch (const RecordFileError&) {
+        return false;
+    }
+    return header == SaveFileHeader;
+}
+
+SavePreview ReadSavePreview(const Game& g, const QString& fileName)
+{
+    return PreviewOfSaveHead(ReadHead(g, fileName, PreviewRecords));
+}
+
 bool IsCurrentSaveFile(const Game& g, const QString& fileName)
 {
-    const SavePreview preview = ReadSavePreview(g, fileName);
-    return preview.readable && preview.current;
+    return HasSaveFileHeader(ReadHead(g, fileName, 1));
 }
 
 } // namespace kestrov

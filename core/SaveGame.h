@@ -10,8 +10,10 @@
 // record, in the order SaveGame.cpp writes them.
 //
 // Saving never touches the old file until the new one is complete: the file
-// is written to a temporary file in the same folder, read back and checked,
-// and only then put in place of the old one. Loading reads the file into a
+// is encoded, read back and checked, written to a temporary file in the same
+// folder with every write checked, and only then put in place of the old
+// one (core/FileAccess.h). Only regular files are listed, previewed or
+// loaded. Loading reads the file into a
 // separate SavedGame, checks all of it, and only a file that passes replaces
 // the saved parts of the running world.
 
@@ -140,11 +142,18 @@ struct SavePreview {
     QString date;
     QString cash;
 };
+constexpr int PreviewRecords = 4;
+// The preview of the first PreviewRecords records of a file (fewer bytes
+// when the file is shorter).
+SavePreview PreviewOfSaveHead(const QByteArray& head);
 SavePreview ReadSavePreview(const Game& g, const QString& fileName);
 
-// The load dialog's OK check: the file's first record is SaveFileHeader and
-// its preview is readable. The dialog shows LoadDialogUnsupportedMessage
-// otherwise.
+// True when the bytes begin with the identification record.
+bool HasSaveFileHeader(const QByteArray& head);
+// The load dialog's OK check: the file's first record is SaveFileHeader.
+// The dialog shows LoadDialogUnsupportedMessage otherwise; a file of this
+// version that is cut short or damaged after its first record is for the
+// game start to refuse, with the damage message (LoadGame).
 bool IsCurrentSaveFile(const Game& g, const QString& fileName);
 
 } // namespace kestrov

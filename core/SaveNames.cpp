@@ -1,5 +1,6 @@
 #include "core/SaveNames.h"
 
+#include "core/FileAccess.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/SaveGame.h"
@@ -52,12 +53,13 @@ QStringList SavedGameFiles(const Game& g)
 {
     QDir dir(g.AppFolder);
     dir.setNameFilters({QStringLiteral("*") + SaveFileExtension});
-    dir.setFilter(QDir::Files);
+    dir.setFilter(QDir::Files | QDir::System);
     dir.setSorting(QDir::Name);
     QStringList files;
     // The name filter ignores case on some systems; the extension is exact.
+    // Only regular files: a FIFO or a device under the name is no saved game.
     for (const QString& f : dir.entryList()) {
-        if (f.endsWith(SaveFileExtension, Qt::CaseSensitive))
+        if (f.endsWith(SaveFileExtension, Qt::CaseSensitive) && KindOfFile(dir.filePath(f)) == FileKind::Regular)
             files << f;
     }
     return files;

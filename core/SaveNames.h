@@ -38,7 +38,7 @@ SaveNameCheck CheckSaveName(const QString& typed);
 QString SaveFilePath(const Game& g, const QString& name);
 
 // The saved-game files of the program folder (file names with extension,
-// "*.kessave"), in alphabetical order.
+// "*.kessave"), in alphabetical order; regular files only.
 QStringList SavedGameFiles(const Game& g);
 // The name a file is listed under: the file name cut before its first ".".
 QString SaveNameOfFile(const QString& fileName);

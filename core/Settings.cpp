@@ -1,10 +1,11 @@
 #include "core/Settings.h"
 
 #include "core/Game.h"
+#include "core/FileAccess.h"
 #include "core/Numbers.h"
+#include "core/RecordFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <cctype>
@@ -19,32 +20,91 @@ namespace kestrov {
 namespace {
 
 // ---- Profile file lines -------------------------------------------------------
+//
+// The file is kept as bytes, line by line: a line the game does not change
+// is written back exactly as it was read, whatever its encoding or line end.
+// Its text is read as UTF-8 when the file is valid UTF-8 beyond plain ASCII,
+// and otherwise in the Windows code page of the profile files (Windows-1252,
+// as the saved game's strings); a changed line is written the same way.
+
+// Settings files are a few hundred bytes; anything past this is not one.
+constexpr qint64 MaxProfileBytes = 1024 * 1024;
+
+enum class ProfileEncoding { Ascii, Utf8, Ansi };
 
 struct ProfileText {
-    QStringList lines;
-    bool crlf = false;
-    bool unreadable = false; // the file exists but cannot be opened
+    QList<QByteArray> lines; // without their "\n"; a "\r" before it stays
+    QByteArray bom;          // a UTF-8 byte-order mark the file began with
+    bool crlf = false;       // lines end in "\r\n"
+    ProfileEncoding encoding = ProfileEncoding::Ascii;
+    bool unreadable = false; // a file is there but cannot be read
 };
+
+ProfileEncoding EncodingOf(const QByteArray& bytes)
+{
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return ProfileEncoding::Ascii;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    return utf8.hasError() ? ProfileEncoding::Ansi : ProfileEncoding::Utf8;
+}
 
 ProfileText ReadProfileLines(const QString& path)
 {
     ProfileText text;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        text.unreadable = file.exists();
+    const FileRead read = ReadRegularFile(path, MaxProfileBytes);
+    if (!read.bytes) {
+        text.unreadable = read.unreadable;
         return text;
     }
-    QString all = QString::fromUtf8(file.readAll());
-    if (all.startsWith(QChar(0xFEFF)))
-        all.remove(0, 1);
-    text.crlf = all.contains(QStringLiteral("\r\n"));
-    text.lines = all.split(QLatin1Char('\n'));
+    QByteArray all = *read.bytes;
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        text.bom = all.left(3);
+        all.remove(0, 3);
+    }
+    text.encoding = text.bom.isEmpty() ? EncodingOf(all) : ProfileEncoding::Utf8;
+    text.crlf = all.contains("\r\n");
+    text.lines = all.split('\n');
     if (!text.lines.isEmpty() && text.lines.last().isEmpty())
-        text.lines.removeLast(); // the final line break
-    for (QString& line : text.lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        text.lines.removeLast(); // after the final line break
     return text;
+}
+
+QString DecodeLine(const ProfileText& text, QByteArrayView line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (text.encoding == ProfileEncoding::Utf8)
+        return QString::fromUtf8(line);
+    return DecodeAnsi(line.data(), static_cast<int>(line.size()));
+}
+
+QStringList DecodedLines(const ProfileText& text)
+{
+    QStringList lines;
+    lines.reserve(text.lines.size());
+    for (const QByteArray& line : text.lines)
+        lines << DecodeLine(text, line);
+    return lines;
+}
+
+QByteArray EncodeLine(ProfileText& text, const QString& line)
+{
+    // A file of plain ASCII takes the Windows code page unless the new text
+    // needs more; from then on it is UTF-8.
+    if (text.encoding == ProfileEncoding::Ascii && !IsAnsiText(line))
+        text.encoding = ProfileEncoding::Utf8;
+    QByteArray bytes = text.encoding == ProfileEncoding::Utf8 ? line.toUtf8() : EncodeAnsi(line);
+    if (text.crlf)
+        bytes += '\r';
+    return bytes;
 }
 
 QString Stripped(const QString& s)
@@ -164,14 +224,14 @@ std::optional<Int> RoundedValue(const QString& text)
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key)
 {
-    const ProfileText text = ReadProfileLines(path);
-    const auto [begin, end] = FindSection(text.lines, section);
+    const QStringList lines = DecodedLines(ReadProfileLines(path));
+    const auto [begin, end] = FindSection(lines, section);
     if (begin < 0)
         return {};
     for (int i = begin; i < end; ++i) {
-        const auto name = KeyOf(text.lines[i]);
+        const auto name = KeyOf(lines[i]);
         if (name && SameName(*name, key))
-            return text.lines[i].mid(text.lines[i].indexOf(QLatin1Char('=')) + 1);
+            return lines[i].mid(lines[i].indexOf(QLatin1Char('=')) + 1);
     }
     return {};
 }
@@ -180,15 +240,15 @@ bool WriteProfileString(const QString& path, const QString& section, const QStri
 {
     QString clean = value;
     clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString entry = key + QLatin1Char('=') + clean;
 
     ProfileText text = ReadProfileLines(path);
     if (text.unreadable)
         return false; // never replace a file we cannot read by one holding a single key
-    QStringList& lines = text.lines;
+    const QStringList lines = DecodedLines(text);
     const auto [begin, end] = FindSection(lines, section);
+    const QByteArray entry = EncodeLine(text, key + QLatin1Char('=') + clean);
     if (begin < 0) {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+        text.lines << EncodeLine(text, QLatin1Char('[') + section + QLatin1Char(']')) << entry;
     } else {
         int found = -1;
         int lastEntry = begin - 1;
@@ -200,21 +260,15 @@ bool WriteProfileString(const QString& path, const QString& section, const QStri
                 found = i;
         }
         if (found >= 0)
-            lines[found] = entry;
+            text.lines[found] = entry;
         else
-            lines.insert(lastEntry + 1, entry);
+            text.lines.insert(lastEntry + 1, entry);
     }
 
-    const QString eol = text.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = (lines.join(eol) + eol).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes = text.bom;
+    for (const QByteArray& line : text.lines)
+        bytes += line + '\n';
+    return ReplaceFile(path, bytes).isEmpty();
 }
 
 // ---- The game's settings file ------------------------------------------------------
@@ -231,11 +285,11 @@ QString ReadSetting(const Game& g, const QString& key)
     return ReadProfileString(SettingsPath(g), SettingsSection, key);
 }
 
-void WriteSetting(const Game& g, const QString& key, const QString& text)
+bool WriteSetting(const Game& g, const QString& key, const QString& text)
 {
     if (g.AppFolder.isEmpty())
-        return;
-    WriteProfileString(SettingsPath(g), SettingsSection, key, text);
+        return false;
+    return WriteProfileString(SettingsPath(g), SettingsSection, key, text);
 }
 
 std::optional<std::int16_t> CheckBoxValue(const QString& text)

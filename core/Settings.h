@@ -41,21 +41,28 @@ inline const QString SaveConfirm = QStringLiteral("Save_Confirm");
 
 // ---- Profile files ------------------------------------------------------------
 // Section and key names match whatever their case; the value is the text
-// after the first "=" of the key's line, as written.
+// after the first "=" of the key's line, as written. Only a regular file is
+// read: anything else under the name (a FIFO, a device) reads as no file.
+// Text is Windows-1252 unless the file is valid UTF-8 beyond plain ASCII,
+// and a write changes only the key's line: every other line keeps its
+// bytes.
 
 // The value of the key; "" when the file, the section or the key is missing.
 QString ReadProfileString(const QString& path, const QString& section, const QString& key);
 // Sets the key to the text, creating the file, the section or the key as
 // needed and keeping every other line. Line breaks in the text become
-// blanks. The file is replaced in one step; false when it cannot be written.
+// blanks. The file is replaced in one step (core/FileAccess.h); false when
+// it cannot be written, and then the old file is kept byte for byte.
 bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& text);
 
 // ---- The game's settings file ----------------------------------------------------
 QString SettingsPath(const Game& g);
 // "" when absent (or while the program folder is unknown).
 QString ReadSetting(const Game& g, const QString& key);
-// Nothing happens while the program folder is unknown; failures are ignored.
-void WriteSetting(const Game& g, const QString& key, const QString& text);
+// False when nothing was written: the program folder is unknown or the
+// file could not be replaced (it then keeps its old bytes). The game goes on
+// either way; a setting that cannot be stored is not worth a message.
+bool WriteSetting(const Game& g, const QString& key, const QString& text);
 
 // Value forms. Each gives nothing for an empty text, a text that does not
 // begin with a number, or a number that does not fit what it sets.

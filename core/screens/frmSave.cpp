@@ -66,6 +66,8 @@ frmSave::frmSave(Game& g, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Form_Load: the saved games, none selected; the stored overwrite setting.
+    // What a save killed half-way left behind goes first.
+    RemoveStaleSaveFiles(g_);
     fillList();
     setConfirmValue(LoadSaveConfirm(g_));
     txtSaveName_->setFocus();

@@ -568,7 +568,7 @@ TEST_F(SaveGameTest, PreviewShowsPlayerDateAndCash)
     EXPECT_EQ(ReadSavePreview(*g, QStringLiteral("broke.kessave")).cash, QStringLiteral("Cash: .00"));
 }
 
-TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndOnlyTheCurrentVersionPassesTheCheck)
+TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndOnlyTheCurrentHeaderPassesTheCheck)
 {
     auto g = Fresh();
     QByteArray good = EncodeSavedGame(*g);
@@ -588,8 +588,14 @@ TEST_F(SaveGameTest, AnUnreadableFilePreviewsAsUnknownAndOnlyTheCurrentVersionPa
         EXPECT_EQ(p.player, QStringLiteral("Player Name: unknown")) << name;
         EXPECT_EQ(p.date, QStringLiteral("Date: unknown")) << name;
         EXPECT_EQ(p.cash, QStringLiteral("Cash: unknown")) << name;
-        EXPECT_FALSE(IsCurrentSaveFile(*g, QString::fromLatin1(name))) << name;
     }
+    // The check looks at the first record alone: a file of this version cut
+    // short or damaged later passes it, and the game start then refuses it
+    // as damaged.
+    for (const char* name : {"empty.kessave", "text.kessave", "missing.kessave", "../x.kessave"})
+        EXPECT_FALSE(IsCurrentSaveFile(*g, QString::fromLatin1(name))) << name;
+    for (const char* name : {"short.kessave", "nan.kessave"})
+        EXPECT_TRUE(IsCurrentSaveFile(*g, QString::fromLatin1(name))) << name;
     // Another version's file shows what it holds, and is still refused.
     const SavePreview p = ReadSavePreview(*g, QStringLiteral("other.kessave"));
     EXPECT_TRUE(p.readable);

@@ -6,6 +6,7 @@
 // game played for a while (more ships, cargo, routes, pilots, news, targets).
 // Numbers vary with the seed, so two worlds of different seeds differ.
 #include "core/Game.h"
+#include "core/Headings.h"
 #include "core/RecordFile.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
@@ -236,6 +237,93 @@ inline std::unique_ptr<Game> MakePlayedSaveWorld(std::uint32_t seed, const QStri
     g.NewsLog.redimPreserve(3);
     g.NewsLog[2] = QStringLiteral("[3001.200] Beer Shortage! Prices are up by 12.00");
     g.NewsLog[3] = QStringLiteral("[3002.010] Café crème € news"); // Windows-1252 text
+    return gp;
+}
+
+// A big game: ten ships of every model, each hold full, each ship on a
+// running route of eight waypoints with a pilot of its own, all five presets
+// set, and a long news log. The saved game at size (the benchmark's too).
+constexpr int BigGameShips = 10;
+constexpr int BigGameNewsLines = 5000;
+inline std::unique_ptr<Game> MakeBigSaveWorld(std::uint32_t seed, const QString& folder)
+{
+    auto gp = MakePlayedSaveWorld(seed, folder);
+    Game& g = *gp;
+    g.Ships.redim(BigGameShips - 1);
+    g.Pilots.redim(BigGameShips - 1);
+    for (int i = 0; i < BigGameShips; ++i) {
+        Ship& s = g.Ships[i];
+        const int model = i % ShipModelCount;
+        const ShipModel& m = g.ShipModels[model];
+        const Engine& e = g.Engines[Roll(g, g.Engines.size())];
+        s.Name = QStringLiteral("Freighter %1").arg(i + 1);
+        s.Model = model;
+        s.Heading = static_cast<std::int16_t>(1 + Roll(g, HeadingCount));
+        s.WantedHeading = s.Heading;
+        s.PosX = Roll(g, 20000) - 10000;
+        s.PosY = Roll(g, 20000) - 10000;
+        s.VelX = g.Rnd() * 4 - 2;
+        s.VelY = g.Rnd() * 4 - 2;
+        s.Hull = m.MaxHull;
+        s.Shields = s.WeaponCharge = 100;
+        s.FuelCapacity = m.FuelCapacity;
+        s.Fuel = m.FuelCapacity * g.Rnd();
+        s.Mass = m.Mass;
+        s.EngineThrust = e.Thrust;
+        s.EngineFuelUse = e.FuelUse;
+        s.EngineMaker = e.Maker;
+        s.EngineName = e.Name;
+        s.Weapon = m.StdWeapon;
+        s.ShotKind = s.Weapon + 1;
+        s.PurchaseDate = 3000.5 + i;
+        s.Target = TargetNone;
+        s.CargoUB = m.CargoUB;
+        s.Cargo.redim(s.CargoUB);
+        for (int k = 0; k <= s.CargoUB; ++k)
+            s.Cargo[k] = {Roll(g, CommodityCount), Currency::fromDouble(10 + Roll(g, 5000) / 4.0)};
+        s.Route.Count = 8;
+        s.Route.Waypoints.redim(7);
+        for (int w = 0; w < 8; ++w) {
+            const std::int32_t action = w % 2 ? ActionSell : ActionBuy;
+            s.Route.Waypoints[w] = {Roll(g, PlanetCount), action, AmountMax, Roll(g, CommodityCount)};
+        }
+        s.Route.Current = Roll(g, 8);
+        s.Route.Running = True16;
+        s.AutopilotOn = 1;
+        s.Pilot = i;
+
+        Pilot& p = g.Pilots[i];
+        p = Pilot{};
+        p.Active = True16;
+        p.Ship = i;
+        p.Portrait = 1 + i;
+        p.Intelligence = 40 + Roll(g, 60);
+        p.Morale = 40 + Roll(g, 60);
+        p.Ethics = Roll(g, 100);
+        p.Female = ToBool16(i % 2 == 1);
+        p.BirthDate = 2950 + Roll(g, 30);
+        p.Mass = 60 + Roll(g, 40);
+        p.RealName = QStringLiteral("Pilot Number %1").arg(i);
+        p.NickName = QStringLiteral("P%1").arg(i);
+        p.HireDate = 3001;
+        p.Salary = Currency(300 + i);
+    }
+    g.CurShip = 0;
+    for (int k = 0; k < PresetCount; ++k) {
+        Route& preset = g.Presets[k];
+        preset.Count = 5;
+        preset.Waypoints.redim(4);
+        for (int w = 0; w < 5; ++w)
+            preset.Waypoints[w] = {Roll(g, PlanetCount), ActionBuy, 10 + w, Roll(g, CommodityCount)};
+        preset.Current = -1;
+        preset.Running = False16;
+    }
+    g.NewsLog.redim(BigGameNewsLines);
+    for (int n = 1; n <= BigGameNewsLines; ++n)
+        g.NewsLog[n] = QStringLiteral("[%1] Beer Shortage on Planet %2! Prices are up by %3.00")
+                           .arg(3000 + n / 10.0, 0, 'f', 3)
+                           .arg(Roll(g, PlanetCount))
+                           .arg(Roll(g, 40));
     return gp;
 }
 

@@ -52,6 +52,16 @@ TEST_F(SaveDialogTest, OkIsEnabledExactlyWhileTheBoxHoldsText)
     EXPECT_FALSE(dialog.cmdOK()->isEnabled());
 }
 
+TEST_F(SaveDialogTest, OpeningRemovesWhatAKilledSaveLeftBehind)
+{
+    WriteFile("trip.kessave", "x");
+    WriteFile("trip.kessave.q1W2e3", "half a save");
+    frmSave dialog(*g);
+    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files), QStringList{"trip.kessave"});
+    ASSERT_EQ(dialog.List1()->count(), 1);
+    EXPECT_EQ(dialog.List1()->item(0)->text(), QStringLiteral("trip"));
+}
+
 TEST_F(SaveDialogTest, ARefusedCharacterIsDroppedWithTheMessage)
 {
     frmSave dialog(*g);

@@ -1,0 +1,116 @@
+#pragma once
+// What the saved-game fuzz target does with one input, shared with the test
+// that replays the corpus in the normal suite (tests/core/SaveCorpusTest.cpp),
+// so that every damaged file found once stays a test.
+//
+// An input that starts with a 0 byte is packed: most of a saved game is
+// filler after each value, where mutations find nothing, so the file gets
+// the identification record and then each following chunk of 16 bytes is
+// the start of one more record, the rest of it zeros. Any other input is the
+// file itself.
+//
+// The probe goes the whole way a file goes in the game: the load dialog's
+// preview and identification check of its head, then the file put into a
+// program folder and loaded by LoadGame over a world, and the bytes decoded
+// directly. Its promises:
+//   - a refusal always says why;
+//   - the identification check and the loader agree: a file whose first
+//     record is the identification text is never called another version,
+//     and any other file always is;
+//   - the preview of the file and of its bytes are the same;
+//   - an accepted world saves and loads again, to the same bytes.
+#include "core/Game.h"
+#include "core/RecordFile.h"
+#include "core/SaveGame.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace kestrov::fuzz {
+
+constexpr std::size_t PackedChunk = 16;
+
+inline QByteArray UnpackInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0 || data[0] != 0)
+        return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    ++data;
+    --size;
+    RecordWriter header;
+    header.String(SaveFileHeader);
+    const std::size_t records = (size + PackedChunk - 1) / PackedChunk;
+    QByteArray file = header.bytes();
+    file.append(static_cast<qsizetype>(records * RecordSize), '\0');
+    for (std::size_t r = 0; r < records; ++r) {
+        const std::size_t n = std::min(PackedChunk, size - r * PackedChunk);
+        std::memcpy(file.data() + (r + 1) * RecordSize, data + r * PackedChunk, n);
+    }
+    return file;
+}
+
+// The packed input of a whole file: the inverse of UnpackInput for a file
+// whose records hold nothing past their first 16 bytes.
+inline QByteArray PackFile(const QByteArray& file)
+{
+    QByteArray packed(1, '\0');
+    for (qsizetype at = RecordSize; at < file.size(); at += RecordSize)
+        packed += file.mid(at, static_cast<qsizetype>(PackedChunk)).leftJustified(PackedChunk, '\0');
+    return packed;
+}
+
+// Runs one file through the game. fresh is the world a load reads over (it
+// is never changed); scratch receives what is loaded; folder is scratch's
+// program folder, where the file is put as fileName. Returns the broken
+// promise, or an empty text when all held.
+inline QString ProbeSaveFile(const QByteArray& bytes, const Game& fresh, Game& scratch, const QString& fileName)
+{
+    // The load dialog: the preview and the identification check.
+    const SavePreview preview = PreviewOfSaveHead(bytes.left(PreviewRecords * RecordSize));
+    const bool current = HasSaveFileHeader(bytes.left(RecordSize));
+
+    // The bytes themselves.
+    SavedGame saved;
+    const LoadResult decoded = DecodeSavedGame(bytes, fresh, saved);
+    if (!decoded.loaded() && decoded.message.isEmpty())
+        return QStringLiteral("a refusal without a reason");
+    if ((decoded.status == LoadStatus::WrongVersion) == current)
+        return QStringLiteral("the identification check says %1 but the loader says %2")
+            .arg(current ? "this version" : "another version", decoded.message);
+
+    // The file, as the dialog and the game start read it.
+    {
+        QFile file(scratch.AppFolder + fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return QStringLiteral("the probe could not write its file");
+    }
+    const SavePreview filePreview = ReadSavePreview(scratch, fileName);
+    if (filePreview.readable != preview.readable || filePreview.player != preview.player
+        || filePreview.date != preview.date || filePreview.cash != preview.cash)
+        return QStringLiteral("the file previews otherwise than its bytes");
+    if (IsCurrentSaveFile(scratch, fileName) != current)
+        return QStringLiteral("the file's identification check differs from its bytes'");
+    scratch.LoadFileName = fileName;
+    const LoadResult loaded = LoadGame(scratch);
+    if (loaded.status != decoded.status)
+        return QStringLiteral("the file loads otherwise than its bytes: %1").arg(loaded.message);
+    if (!loaded.loaded())
+        return {};
+
+    // An accepted world saves, and what it saves loads to the same file.
+    const QByteArray once = EncodeSavedGame(scratch);
+    SavedGame again;
+    const LoadResult reread = DecodeSavedGame(once, fresh, again);
+    if (!reread.loaded())
+        return QStringLiteral("an accepted world does not load again: %1").arg(reread.message);
+    ApplySavedGame(scratch, std::move(again));
+    if (EncodeSavedGame(scratch) != once)
+        return QStringLiteral("an accepted world changes when saved and loaded again");
+    return {};
+}
+
+} // namespace kestrov::fuzz

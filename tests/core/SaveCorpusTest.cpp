@@ -1,0 +1,68 @@
+// The fuzz corpus of saved games, replayed: every input keeps the promises
+// of fuzz/SaveFileProbe.h, and the real saves among the seeds (save-*) load.
+#include "fuzz/SaveFileProbe.h"
+
+#include "core/Game.h"
+#include "core/SaveGameWorld.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kestrov {
+namespace {
+
+QDir Corpus()
+{
+    return QDir(QStringLiteral(KESTROV_SAVE_CORPUS));
+}
+
+TEST(SaveCorpus, EveryInputKeepsThePromises)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
+    const auto scratch = test::MakeFreshSaveWorld(4242, folder.path());
+
+    const QStringList inputs = Corpus().entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(inputs.size(), 20);
+    int realSaves = 0;
+    for (const QString& name : inputs) {
+        QFile file(Corpus().filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray input = file.readAll();
+        const QByteArray bytes =
+            fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()), input.size());
+        EXPECT_EQ(fuzz::ProbeSaveFile(bytes, *fresh, *scratch, QStringLiteral("input.kessave")), QString())
+            << name.toStdString();
+        if (name.startsWith(QLatin1String("save-"))) {
+            SavedGame saved;
+            const LoadResult r = DecodeSavedGame(bytes, *fresh, saved);
+            EXPECT_TRUE(r.loaded()) << name.toStdString() << ": " << r.message.toStdString();
+            ++realSaves;
+        }
+    }
+    EXPECT_GE(realSaves, 8);
+}
+
+TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)
+{
+    const auto g = test::MakePlayedSaveWorld(4242, QStringLiteral("/nonexistent/"));
+    const QByteArray file = EncodeSavedGame(*g);
+    const QByteArray packed = fuzz::PackFile(file);
+    const QByteArray unpacked =
+        fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(packed.constData()), packed.size());
+    ASSERT_EQ(unpacked.size(), file.size());
+    // Every record keeps its first 16 bytes; the rest is zeros.
+    for (qsizetype at = 0; at < file.size(); at += RecordSize) {
+        const qsizetype kept = at == 0 ? RecordSize : qsizetype(fuzz::PackedChunk);
+        ASSERT_EQ(unpacked.mid(at, kept), file.mid(at, kept)) << at / RecordSize + 1;
+        ASSERT_EQ(unpacked.mid(at + kept, RecordSize - kept), QByteArray(RecordSize - kept, '\0'));
+    }
+    SavedGame saved;
+    EXPECT_TRUE(DecodeSavedGame(unpacked, *g, saved).loaded());
+}
+
+} // namespace
+} // namespace kestrov
