@@ -2,6 +2,7 @@
 
 #include "core/Economy.h"
 #include "core/Game.h"
+#include "core/JumpGates.h"
 #include "core/Messages.h"
 #include "core/Sound.h"
 #include "core/TickSteps.h"

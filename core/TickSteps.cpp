@@ -7,9 +7,7 @@
 
 namespace kestrov {
 
-// ---- The world in flight: filled by planets in flight and landing, jump
-// gates, cargo pods and the player's shots -----------------------------------
-void UpdateJumpGates(Game&) {}
+// ---- The world in flight: filled by the cargo pods and the player's shots ---------
 void UpdateCargoPods(Game&) {}
 void UpdateShots(Game&) {}
 

@@ -28,7 +28,6 @@ class Game;
 
 // ---- Planets in flight and landing: planets/Landing.h --------------------
 // ---- The world in flight (game core) --------------------------------------
-void UpdateJumpGates(Game& g);    // gates and the sun
 void UpdateCargoPods(Game& g);
 void UpdateShots(Game& g);        // the player's shots and missiles
 

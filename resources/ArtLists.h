@@ -20,10 +20,11 @@ QList<QImage> ShipSprites(int model);
 QList<QImage> MissileSprites();
 QList<QImage> LargeShips();
 
-// EffectsArt.cpp: explosion, energy shots, jump gate, cargo pod
+// EffectsArt.cpp: explosion, energy shots, jump gate and its screen's buttons, cargo pod
 QList<QImage> Explosion();
 QList<QImage> EnergyShots();
 QList<QImage> JumpGate();
+QList<QImage> JumpGateButtons();
 QList<QImage> CargoPod();
 
 // PlanetArt.cpp: planets, the sun, star backdrops

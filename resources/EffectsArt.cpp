@@ -285,6 +285,66 @@ QList<QImage> JumpGate()
     return ParallelPictures(11, [](int i) { return i < 10 ? GateFrame(i + 1, true) : GateFrame(1, false); });
 }
 
+QList<QImage> JumpGateButtons()
+{
+    // Four windows onto the four systems, 270 x 120: each a strip of its
+    // own sky with the system's sun (gold, red, white, blue) low on the
+    // right and the gate at rest on the left, in a steel frame with the
+    // system's number in amber.
+    const QColor suns[4] = {QColor(255, 200, 90), QColor(255, 110, 70), QColor(235, 240, 255),
+                            QColor(110, 170, 255)};
+    return ParallelPictures(4, [&suns](int i) {
+        const int w = 270, h = 120;
+        QImage image = NewOpaquePicture(w, h, pal::Void);
+        QPainter p(&image);
+        Prepare(p);
+        const QRectF window(6, 6, w - 12, h - 12);
+        // The sky: a faint nebula and a fixed scatter of stars.
+        p.save();
+        p.setClipRect(window);
+        for (int y = 6; y < h - 6; y += 2) {
+            for (int x = 6; x < w - 6; x += 2) {
+                const double n = Clamp01(0.5 + 0.5 * Fbm3(x * 0.012, y * 0.012, i * 3.1, 6100 + i, 4) - 0.35);
+                if (n > 0)
+                    p.fillRect(QRectF(x, y, 2, 2), WithAlpha(Mix(pal::Nebula, suns[i], 0.25), n * 1.4));
+            }
+        }
+        ArtRandom stars(7300 + static_cast<std::uint32_t>(i));
+        for (int s = 0; s < 70; ++s) {
+            const QPointF at(stars.range(window.left(), window.right()), stars.range(window.top(), window.bottom()));
+            const double b = stars.range(0.25, 1.0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(WithAlpha(pal::Paper, b));
+            p.drawEllipse(at, 0.6 + 0.5 * b, 0.6 + 0.5 * b);
+        }
+        // The system's sun, half behind the frame's right edge.
+        const QPointF sun(w - 40, h - 30);
+        Glow(p, sun, 70, suns[i], 0.55);
+        Glow(p, sun, 30, Mix(suns[i], QColor(255, 255, 255), 0.5), 0.9);
+        // The gate, open.
+        p.drawImage(QPointF(24, (h - 98) / 2.0), GateFrame(1 + 2 * i, true));
+        p.restore();
+        // The frame and the system's number.
+        QPainterPath frame;
+        frame.addRect(QRectF(0, 0, w, h));
+        frame.addRect(window);
+        p.setPen(Qt::NoPen);
+        QLinearGradient steel(0, 0, w, h);
+        steel.setColorAt(0, pal::Steel);
+        steel.setColorAt(1, pal::Gunmetal);
+        p.setBrush(steel);
+        p.drawPath(frame);
+        p.setPen(QPen(pal::Void, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(window.adjusted(-0.5, -0.5, 0.5, 0.5));
+        for (const QPointF at : {QPointF(3, 3), QPointF(w - 3, 3), QPointF(3, h - 3), QPointF(w - 3, h - 3)})
+            Rivet(p, at, 1.6);
+        DrawLettering(p, QStringLiteral("SYSTEM %1").arg(i + 1), QPointF(190, 24), 11, pal::Amber,
+                      WithAlpha(pal::Amber, 0.5), 0.18);
+        return image;
+    });
+}
+
 // ------------------------------------------------------------ cargo pod
 
 namespace {

@@ -46,6 +46,7 @@ const ListEntry kLists[] = {
     {"imlSt1", 29, art::PlanetGlobes},
     {"imlHt1", 11, art::JumpGate},
     {"imlSun", 2, art::Sun},
+    {"jumpGateButtons", 4, art::JumpGateButtons},
     {"imlCargo", 11, art::CargoPod},
     {"starmap", 2, art::StarBackdrops},
     {"imlLidarScreen", 1, art::LidarScreen},

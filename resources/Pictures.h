@@ -31,6 +31,7 @@
 //                                picture p + 1 for planet p
 //   imlHt1: 11 x 98x98           jump gate, frames 1..10 animate, 11 at rest
 //   imlSun: 2 x 98x98            the sun, two frames
+//   jumpGateButtons: 4 x 270x120 frmJump.cmdJumpGate, picture k + 1 for element k
 //   imlCargo: 11 x 32x32         cargo pod, frames 1..9 animate; 10 dark, 11
 //                                opened
 //   starmap: 2                   star backdrops, element 0 (picture 1)

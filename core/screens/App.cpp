@@ -19,6 +19,7 @@
 #include "core/screens/frmSave.h"
 #include "core/screens/frmStart.h"
 #include "flight/screens/frmGetName.h"
+#include "flight/screens/frmJump.h"
 #include "planets/screens/frmPlanet.h"
 #include "planets/screens/frmPlanetTrade.h"
 #include "planets/screens/frmQuanity.h"
@@ -284,6 +285,12 @@ void App::openScreen(ScreenId screen)
         // Shown from inside the tick: the landing waits until the launch.
         frmPlanet planet(game());
         showModal(planet);
+        break;
+    }
+    case ScreenId::JumpGate: {
+        // Shown from inside the tick: the tick waits until it closes.
+        frmJump screen(game());
+        showModal(screen);
         break;
     }
     case ScreenId::PlanetTrade:

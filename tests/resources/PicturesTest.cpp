@@ -38,7 +38,7 @@ const Shape kShapes[] = {
     {"imgCIs", 1, 12, 12},          {"imgCIw", 1, 12, 12},         {"frmCargo.ImageList1", 16, 32, 32},
     {"frmPlanet.ImageList1", 11, 171, 50},   {"planetBackdrop", 1, 475, 207}, {"planetLaunch", 1, 93, 35},
     {"tradeClose", 1, 116, 32},     {"imlMale", 15, 42, 42},       {"imlFemale", 10, 42, 42},
-    {"imlCombined", 25, 42, 42},
+    {"imlCombined", 25, 42, 42},    {"jumpGateButtons", 4, 270, 120},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.

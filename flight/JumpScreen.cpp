@@ -1,0 +1,58 @@
+#include "flight/JumpScreen.h"
+
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/Numbers.h"
+
+namespace kestrov {
+
+namespace {
+
+constexpr double DollarsPerFeeUnit = 1922; // a dollar per 1922 pixels of distance
+constexpr double ReferencePoint = 150;     // the flown ship's point in the view frame
+
+const QString FeePattern = QStringLiteral("$###,###.00");
+
+} // namespace
+
+double JumpDistance(const Game& g, std::int32_t gate)
+{
+    const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
+    return Distance(ReferencePoint - planet.PosY, ReferencePoint - planet.PosX, 0, 0);
+}
+
+double JumpFee(double distance)
+{
+    return distance / DollarsPerFeeUnit;
+}
+
+QString JumpChoiceText(const Game& g, std::int32_t gate)
+{
+    const double d = JumpDistance(g, gate);
+    if (d < CurrentSystemReach)
+        return QStringLiteral("[Current Station]");
+    const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
+    return QStringLiteral("Destination:") + planet.Name + QStringLiteral("  Distance:")
+        + Format(d, QStringLiteral("###,###,###,###")) + QStringLiteral("  Cost:") + Format(JumpFee(d), FeePattern);
+}
+
+bool JumpThroughGate(Game& g, std::int32_t gate)
+{
+    const double d = JumpDistance(g, gate);
+    if (d < CurrentSystemReach)
+        return true;
+    const double fee = JumpFee(d);
+    if (g.Cash.toDouble() < fee) {
+        g.ui().MessageBox(QStringLiteral("Not enough cash for jump fee: ") + Format(fee, FeePattern));
+        return false;
+    }
+    g.Cash -= Currency::fromDouble(fee);
+    UpdateCashDisplay(g);
+    const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
+    const double dy = -planet.PosY;
+    const double dx = -planet.PosX;
+    ShiftWorld(g, dy, dx);
+    return true;
+}
+
+} // namespace kestrov

@@ -1,0 +1,102 @@
+#include "flight/screens/frmJump.h"
+
+#include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
+#include "flight/JumpScreen.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace kestrov {
+
+namespace {
+
+constexpr QSize ScreenSize{600, 387};
+// Element 0 top left, 1 bottom left, 2 top right, 3 bottom right.
+constexpr QPoint GateAt[JumpGateCount] = {{15, 10}, {15, 185}, {315, 10}, {315, 185}};
+constexpr int LabelGap = 4;
+constexpr QSize LabelSize{296, 44};
+constexpr int CancelTop = 350;
+
+QFont LabelFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+} // namespace
+
+frmJump::frmJump(Game& g, QWidget* parent)
+    : QDialog(parent, FixedDialogFlags | Qt::Tool), g_(g)
+{
+    setWindowTitle(QStringLiteral("Jump Gate"));
+    setModal(true);
+    UseBlackScreen(this);
+    setFont(LabelFont());
+
+    for (int k = 0; k < JumpGateCount; ++k) {
+        auto* button = new PictureButton(QStringLiteral("jumpGateButtons"), k + 1, this);
+        button->move(GateAt[k]);
+        button->setAutoDefault(true); // Enter presses the gate that has the focus
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, k] { cmdJumpGate_Click(k); });
+        cmdJumpGate_[k] = button;
+
+        auto* label = new QLabel(this);
+        label->setGeometry(GateAt[k].x() + (button->width() - LabelSize.width()) / 2,
+                           GateAt[k].y() + button->height() + LabelGap, LabelSize.width(), LabelSize.height());
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        lblJumpChoice_[k] = label;
+    }
+
+    cmdCancel_ = new PictureButton(PicCancel, this);
+    cmdCancel_->move((ScreenSize.width() - cmdCancel_->width()) / 2, CancelTop);
+    cmdCancel_->setDefault(true);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmJump::cmdCancel_Click);
+
+    // Tab order: the four gates, then Cancel.
+    for (int k = 1; k < JumpGateCount; ++k)
+        setTabOrder(cmdJumpGate_[k - 1], cmdJumpGate_[k]);
+    setTabOrder(cmdJumpGate_[JumpGateCount - 1], cmdCancel_);
+
+    setFixedSize(ScreenSize);
+    Form_Load();
+}
+
+void frmJump::Form_Load()
+{
+    for (int k = 0; k < JumpGateCount; ++k)
+        lblJumpChoice_[k]->setText(JumpChoiceText(g_, k));
+}
+
+void frmJump::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        cmdCancel_->setFocus();
+    }
+}
+
+void frmJump::cmdJumpGate_Click(int index)
+{
+    if (JumpThroughGate(g_, index))
+        accept();
+}
+
+void frmJump::cmdCancel_Click()
+{
+    accept();
+}
+
+void frmJump::reject()
+{
+    cmdCancel_Click();
+}
+
+} // namespace kestrov
