@@ -9,6 +9,11 @@
 
 namespace kestrov::bench {
 
+namespace {
+// The enemies' grid: rows and columns this far apart.
+constexpr double RowSpacing = 70;
+} // namespace
+
 std::unique_ptr<Game> MakeBusyGame(std::int32_t lowRes)
 {
     SetDisplayOverride(DisplayInfo{24, 1280, 1024});
@@ -24,6 +29,8 @@ void FillBusyWorld(Game& g)
 {
     FillFlownShip(g);
     FillEnemies(g);
+    FillPlayerShots(g);
+    FillCargoPods(g);
 }
 
 void FillFlownShip(Game& g)
@@ -41,7 +48,6 @@ void FillFlownShip(Game& g)
 void FillEnemies(Game& g)
 {
     const Ship& ship = g.flown();
-    const double span = g.ViewSize + 2.0 * g.ViewMargin - 100;
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
         Enemy& e = g.Enemies[j];
         e = Enemy{};
@@ -51,8 +57,8 @@ void FillEnemies(Game& g)
         e.ShotDamage = g.Weapons[g.ShipModels[e.Model].StdWeapon].Force;
         e.Friction = 4;
         // A 10 x 10 grid over the view buffer.
-        e.PosY = 50 + (j / 10) * span / 10;
-        e.PosX = 50 + (j % 10) * span / 10;
+        e.PosY = 50 + (j / 10) * RowSpacing;
+        e.PosX = 50 + (j % 10) * RowSpacing;
         e.VelY = (j % 5) - 2;
         e.VelX = (j % 3) - 1;
         e.Heading = static_cast<std::int16_t>(1 + j % 48);
@@ -72,6 +78,46 @@ void FillEnemies(Game& g)
             e.ShotX = ship.PosX + 4;
             e.ShotVelY = e.ShotVelX = 0;
         }
+    }
+}
+
+void FillPlayerShots(Game& g)
+{
+    for (std::int32_t i = 0; i < ShotCount; ++i) {
+        Shot& s = g.Shots[i];
+        s = Shot{};
+        s.Active = True16;
+        s.Age = 1 + i % 20;
+        s.Heading = 1 + (i * 7) % 48;
+        s.WantedHeading = s.Heading;
+        // In the lanes between the rows of enemies: flying, drawn and
+        // tested against every enemy, without a hit (a hit is an event the
+        // tests cover; here it would come again every tick).
+        s.PosY = 50 + (i % 10) * RowSpacing + 60;
+        s.PosX = 50 + (i / 10) * RowSpacing * 2.5 + 35;
+        if (i % 3 == 0) {
+            s.Kind = WeaponMissile;
+            s.Target = EnemyTargetBase + (i * 5) % EnemyCount;
+            s.VelY = 2;
+            s.VelX = -2;
+        } else {
+            s.Kind = 1 + i % 7;
+            s.Target = TargetNone;
+            s.VelY = 10;
+            s.VelX = 1;
+        }
+    }
+}
+
+void FillCargoPods(Game& g)
+{
+    for (std::int32_t j = 0; j < PodCount; ++j) {
+        const bool dropped = g.Enemies[j].ExplodeFrame != 0;
+        g.PodActive[j] = dropped ? 1 + j % 9 : 0;
+        g.PodY[j] = g.Enemies[j].PosY - 100;
+        g.PodX[j] = g.Enemies[j].PosX - 100;
+        g.PodVelY[j] = 0.5;
+        g.PodVelX[j] = -0.5;
     }
 }
 

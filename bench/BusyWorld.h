@@ -29,4 +29,12 @@ void FillFlownShip(Game& g);
 // about to hit.
 void FillEnemies(Game& g);
 
+// All 31 of the player's shot slots in flight over the view, between the
+// rows of enemies: every third a missile homing on an enemy, the others
+// energy shots of the seven kinds.
+void FillPlayerShots(Game& g);
+
+// A cargo pod in every slot of an exploding enemy, drifting in view.
+void FillCargoPods(Game& g);
+
 } // namespace kestrov::bench

@@ -61,9 +61,10 @@ void BM_BusyWorldTick(benchmark::State& state)
 }
 BENCHMARK(BM_BusyWorldTick)->Arg(0)->Arg(1)->ArgName("lowres");
 
-// The enemies' part of the busy tick alone: their shots and the ships,
-// through every tick phase (the lidar tick included).
-void BM_BusyWorldEnemies(benchmark::State& state)
+// The busy tick's own objects alone: the enemy shots, the enemies, the
+// pods and the player's shots, through every tick phase (the lidar tick
+// included).
+void BM_BusyWorldObjects(benchmark::State& state)
 {
     auto g = bench::MakeBusyGame(0);
     for (int i = 0; i < 200; ++i) {
@@ -76,10 +77,12 @@ void BM_BusyWorldEnemies(benchmark::State& state)
         g->TickPhase = g->TickPhase == 10 ? 0 : g->TickPhase + 1;
         MoveEnemyShots(*g);
         DoEnemies(*g);
+        UpdateCargoPods(*g);
+        UpdateShots(*g);
     }
     bench::ReportAllocations(state, before);
 }
-BENCHMARK(BM_BusyWorldEnemies);
+BENCHMARK(BM_BusyWorldObjects);
 
 // The day step alone: the tick on which a new game day starts.
 void BM_GameDayTick(benchmark::State& state)

@@ -7,13 +7,6 @@
 
 namespace kestrov {
 
-// ---- The world in flight: filled by the cargo pods and the player's shots ---------
-void UpdateCargoPods(Game&) {}
-void UpdateShots(Game&) {}
-
-// ---- Called by the ship systems and the fleet: filled by firing weapons ------
-void FireWeapon(Game&, std::int32_t) {}
-
 // ---- Navigation map: filled by the navigation screen ------------------------
 void DrawNavMap(Game&) {}
 
@@ -25,9 +18,8 @@ void WeeklyPayroll(Game&) {}
 std::int32_t ReadJoystick(Game&, std::int16_t, JoystickReading&) { return 167; }
 void PollJoystick(Game&) {}
 
-// ---- Called by the cockpit's keys and links: filled by firing, the joystick,
-// the cargo list and the navigation screen -----------------------------------
-void FireMissile(Game&) {}
+// ---- Called by the cockpit's keys and links: filled by the joystick, the
+// cargo list and the navigation screen ----------------------------------------
 void CenterJoystick(Game&) {}
 void FillCargoList(Game&) {}
 void FillNavPlanetTree(Game&) {}

@@ -5,9 +5,12 @@
 // When a part lands, its functions move to their own module (declared there)
 // and leave this header and TickSteps.cpp.
 
+#include "core/CargoPods.h"
 #include "core/CockpitLayout.h"
+#include "core/Firing.h"
 #include "core/Lidar.h"
 #include "core/PauseRules.h"
+#include "core/PlayerShots.h"
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
 #include "flight/Fleet.h"
@@ -28,16 +31,14 @@ class Game;
 
 // ---- Planets in flight and landing: planets/Landing.h --------------------
 // ---- The world in flight (game core) --------------------------------------
-void UpdateCargoPods(Game& g);
-void UpdateShots(Game& g);        // the player's shots and missiles
+// ---- Cargo pods: core/CargoPods.h; the player's shots: core/PlayerShots.h --
 
 // ---- Enemies: flight/Enemies.h, flight/EnemyShots.h -----------------------
 
 // ---- Own ships: flight/Turning.h, flight/ShipSystems.h, flight/Fleet.h ----
 
 // ---- Called by the ship systems and the fleet (target displays:
-// planets/TargetInfo.h) -------------------------------------------------------
-void FireWeapon(Game& g, std::int32_t kind); // the fire key held: a shot of this kind (game core)
+// planets/TargetInfo.h; firing: core/Firing.h) -------------------------------
 
 // ---- Navigation map (flight deck) -----------------------------------------
 void DrawNavMap(Game& g);
@@ -60,7 +61,6 @@ void PollJoystick(Game& g);
 // ---- Cockpit layout: core/CockpitLayout.h (LayoutCockpit) -----------------
 
 // ---- Called by the cockpit's keys and links --------------------------------
-void FireMissile(Game& g);        // firing weapons and missiles (game core)
 void CenterJoystick(Game& g);     // the joystick's present position becomes its centre
 void FillCargoList(Game& g);      // frmCargo's list of the flown ship's hold (planets)
 void FillNavPlanetTree(Game& g);  // frmNav's planet tree (planets)
