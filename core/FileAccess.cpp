@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,13 +66,15 @@ FileRead ReadRegular(const QString& path, qint64 limit, bool whole)
         read.error = tooLarge;
         return read;
     }
-    QByteArray bytes = file.read(whole ? limit + 1 : limit);
+    // One byte more than the file holds shows a file that grew meanwhile.
+    const qint64 wanted = whole ? std::min<qint64>(limit, st.st_size) + 1 : limit;
+    QByteArray bytes = file.read(wanted);
     if (file.error() != QFileDevice::NoError) {
         read.unreadable = true;
         read.error = file.errorString();
         return read;
     }
-    if (whole && bytes.size() > limit) { // it grew while we read it
+    if (whole && bytes.size() > std::min<qint64>(limit, st.st_size)) { // it grew while we read it
         read.unreadable = true;
         read.error = tooLarge;
         return read;

@@ -1,0 +1,148 @@
+#include "core/WorldInvariants.h"
+
+#include "core/Codes.h"
+#include "core/Game.h"
+
+#include <cmath>
+
+namespace kestrov {
+
+namespace {
+
+// Numbers no world comes near; beyond them a value has run away.
+constexpr double MaxMagnitude = 1e12;
+
+class Checker {
+public:
+    QStringList problems;
+
+    void fail(bool broken, const QString& what)
+    {
+        if (broken)
+            problems << what;
+    }
+    void number(double v, const QString& what)
+    {
+        fail(!(std::isfinite(v) && std::abs(v) <= MaxMagnitude), what + QStringLiteral(" is %1").arg(v));
+    }
+    void range(std::int64_t v, std::int64_t low, std::int64_t high, const QString& what)
+    {
+        fail(v < low || v > high, what + QStringLiteral(" %1 is outside %2..%3").arg(v).arg(low).arg(high));
+    }
+};
+
+bool ValidTarget(std::int32_t t)
+{
+    return t == TargetNone || (t >= 0 && t < PlanetCount) || (t >= PodTargetBase && t < PodTargetBase + PodCount)
+        || (t >= EnemyTargetBase && t < EnemyTargetBase + EnemyCount);
+}
+
+void CheckRoute(Checker& c, const Route& r, const QString& owner)
+{
+    c.range(r.Count, 0, r.Waypoints.size(), owner + QStringLiteral(" route length"));
+    for (std::int32_t w = 0; w < r.Count && w < r.Waypoints.size(); ++w) {
+        const Waypoint& p = r.Waypoints[w];
+        const QString at = owner + QStringLiteral(" waypoint %1").arg(w);
+        c.range(p.Planet, 0, PlanetCount - 1, at + QStringLiteral(" planet"));
+        c.fail(p.Item != FuelStopItem && (p.Item < 0 || p.Item >= CommodityCount),
+               at + QStringLiteral(" item %1 is no commodity").arg(p.Item));
+    }
+}
+
+void CheckShip(Checker& c, const Game& g, std::int32_t i)
+{
+    const Ship& s = g.Ships[i];
+    const QString owner = QStringLiteral("ship %1").arg(i);
+    if (!s.inUse()) {
+        // A free slot keeps no pilot (the pilots' side is checked with them).
+        c.fail(s.Pilot != -1, owner + QStringLiteral(" is free but keeps pilot %1").arg(s.Pilot));
+        return;
+    }
+    c.range(s.Model, 0, g.ShipModels.ub(), owner + QStringLiteral(" model"));
+    c.range(s.Weapon, 0, g.Weapons.ub(), owner + QStringLiteral(" weapon"));
+    c.range(s.Heading, 1, 48, owner + QStringLiteral(" heading"));
+    c.fail(!ValidTarget(s.Target), owner + QStringLiteral(" target %1 is no target").arg(s.Target));
+    c.fail(s.CargoUB != s.Cargo.ub(),
+           owner + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size()));
+    for (std::int32_t k = 0; k < s.Cargo.size(); ++k) {
+        const CargoSlot& slot = s.Cargo[k];
+        c.fail(slot.Item != CargoEmpty && (slot.Item < 0 || slot.Item >= CommodityCount),
+               owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item));
+    }
+    c.fail(s.Pilot != -1 && !g.Pilots.contains(s.Pilot),
+           owner + QStringLiteral(" pilot %1 is no pilot slot").arg(s.Pilot));
+    if (g.Pilots.contains(s.Pilot)) {
+        const Pilot& p = g.Pilots[s.Pilot];
+        c.fail(p.Ship != i || p.Active == False16,
+               owner + QStringLiteral(" has pilot %1, who is not hired for it (ship %2)").arg(s.Pilot).arg(p.Ship));
+    }
+    c.number(s.Fuel, owner + QStringLiteral(" fuel"));
+    c.number(s.Hull, owner + QStringLiteral(" hull"));
+    c.number(s.Shields, owner + QStringLiteral(" shields"));
+    c.number(s.PosX, owner + QStringLiteral(" position"));
+    c.number(s.PosY, owner + QStringLiteral(" position"));
+    c.number(s.VelX, owner + QStringLiteral(" velocity"));
+    c.number(s.VelY, owner + QStringLiteral(" velocity"));
+    c.number(s.DestX, owner + QStringLiteral(" destination"));
+    c.number(s.DestY, owner + QStringLiteral(" destination"));
+    c.number(s.Mass, owner + QStringLiteral(" mass"));
+    c.number(s.WeaponCharge, owner + QStringLiteral(" weapon charge"));
+    CheckRoute(c, s.Route, owner);
+}
+
+} // namespace
+
+QStringList CheckWorldInvariants(const Game& g)
+{
+    Checker c;
+    c.fail(!g.Ships.contains(g.CurShip) || !g.Ships[g.CurShip].inUse(),
+           QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(g.CurShip));
+    c.number(g.GameDate, QStringLiteral("the date"));
+    c.fail(std::abs(g.Cash.toDouble()) > MaxMagnitude, QStringLiteral("the cash has run away"));
+    c.range(g.CurPlanet, 0, PlanetCount - 1, QStringLiteral("the current planet"));
+
+    for (std::int32_t i = 0; i <= g.Ships.ub(); ++i)
+        CheckShip(c, g, i);
+    for (std::int32_t i = 0; i < PresetCount; ++i)
+        CheckRoute(c, g.Presets[i], QStringLiteral("preset %1").arg(i + 1));
+
+    for (std::int32_t i = 0; i <= g.Pilots.ub(); ++i) {
+        const Pilot& p = g.Pilots[i];
+        if (p.Active == False16 || p.Ship == -1)
+            continue;
+        const QString owner = QStringLiteral("pilot %1").arg(i);
+        c.fail(!g.Ships.contains(p.Ship), owner + QStringLiteral(" flies ship %1, no ship slot").arg(p.Ship));
+        if (g.Ships.contains(p.Ship)) {
+            const Ship& s = g.Ships[p.Ship];
+            c.fail(!s.inUse() || s.Pilot != i,
+                   owner + QStringLiteral(" flies ship %1, which has pilot %2").arg(p.Ship).arg(s.Pilot));
+        }
+    }
+
+    for (std::int32_t j = 0; j < EnemyCount; ++j) {
+        const Enemy& e = g.Enemies[j];
+        const QString owner = QStringLiteral("enemy %1").arg(j);
+        c.range(e.Model, 0, g.ShipModels.ub(), owner + QStringLiteral(" model"));
+        c.range(e.Heading, 0, 48, owner + QStringLiteral(" heading"));
+        c.number(e.PosX, owner + QStringLiteral(" position"));
+        c.number(e.PosY, owner + QStringLiteral(" position"));
+        c.number(e.VelX, owner + QStringLiteral(" velocity"));
+        c.number(e.VelY, owner + QStringLiteral(" velocity"));
+        c.number(e.ShotX, owner + QStringLiteral(" shot"));
+        c.number(e.ShotY, owner + QStringLiteral(" shot"));
+        c.number(e.Strength, owner + QStringLiteral(" strength"));
+        c.fail(e.DestPlanet != EnemyHunting && e.DestPlanet != EnemyIdle
+                   && (e.DestPlanet < 0 || e.DestPlanet >= PlanetCount),
+               owner + QStringLiteral(" heads for planet %1").arg(e.DestPlanet));
+    }
+
+    for (std::int32_t k = 0; k < ShotCount; ++k) {
+        const Shot& s = g.Shots[k];
+        if (s.Active == False16)
+            continue;
+        c.fail(!ValidTarget(s.Target), QStringLiteral("shot %1 target %2 is no target").arg(k).arg(s.Target));
+    }
+    return c.problems;
+}
+
+} // namespace kestrov

@@ -1,0 +1,92 @@
+// The soak's invariant checker: the world a game start builds is sound, and
+// each way of breaking a world on purpose is caught.
+#include "core/CockpitLayout.h"
+#include "core/Game.h"
+#include "core/GameStart.h"
+#include "core/WorldInvariants.h"
+#include "platform/Display.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace kestrov {
+namespace {
+
+std::unique_ptr<Game> NewGameWorld()
+{
+    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
+    auto g = test::MakeGame(31);
+    LayoutCockpit(*g);
+    SetUpNewGameWorld(*g);
+    // A second ship with a hired pilot, so the links can be broken.
+    g->Ships[1] = g->Ships[0];
+    g->Pilots.redim(0);
+    g->Pilots[0].Active = True16;
+    g->Pilots[0].Ship = 1;
+    g->Ships[1].Pilot = 0;
+    return g;
+}
+
+TEST(WorldInvariants, ANewGameIsSound)
+{
+    const auto g = NewGameWorld();
+    EXPECT_EQ(CheckWorldInvariants(*g), QStringList());
+}
+
+TEST(WorldInvariants, AWorldBrokenOnPurposeIsCaught)
+{
+    struct Case {
+        const char* breakage;
+        std::function<void(Game&)> brk;
+        const char* reported;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"flown ship out of the table", [](Game& g) { g.CurShip = 7; }, "the flown ship 7"},
+        {"flown ship a free slot", [](Game& g) { g.Ships[1].Heading = 0; g.Ships[1].Pilot = -1; g.CurShip = 1; },
+         "the flown ship 1"},
+        {"pilot link one way (ship side)", [](Game& g) { g.Pilots[0].Ship = -1; }, "ship 1 has pilot 0"},
+        {"pilot link one way (pilot side)", [](Game& g) { g.Ships[1].Pilot = -1; }, "pilot 0 flies ship 1"},
+        {"pilot of no slot", [](Game& g) { g.Ships[0].Pilot = 5; }, "ship 0 pilot 5 is no pilot slot"},
+        {"half-freed ship slot", [](Game& g) { g.Ships[1].Heading = 0; }, "ship 1 is free but keeps pilot 0"},
+        {"cargo item outside the table", [](Game& g) { g.Ships[0].Cargo[3].Item = 15; }, "cargo slot 3 holds item 15"},
+        {"hold bound beside its table", [](Game& g) { g.Ships[0].CargoUB += 1; }, "hold bound"},
+        {"target no code names", [](Game& g) { g.Ships[0].Target = 41; }, "target 41 is no target"},
+        {"fuel not a number", [nan](Game& g) { g.Ships[0].Fuel = nan; }, "ship 0 fuel is nan"},
+        {"position infinite", [](Game& g) { g.Ships[0].PosX = INFINITY; }, "ship 0 position is inf"},
+        {"date not a number", [nan](Game& g) { g.GameDate = nan; }, "the date"},
+        {"cash run away", [](Game& g) { g.Cash = Currency::fromRaw(std::numeric_limits<std::int64_t>::max()); },
+         "the cash"},
+        {"waypoint on no planet",
+         [](Game& g) {
+             g.Ships[0].Route.Count = 1;
+             g.Ships[0].Route.Waypoints.redim(0);
+             g.Ships[0].Route.Waypoints[0].Planet = 41;
+         },
+         "ship 0 waypoint 0 planet 41"},
+        {"route longer than its table", [](Game& g) { g.Presets[2].Count = 4; }, "preset 3 route length"},
+        {"enemy of no model", [](Game& g) { g.Enemies[9].Model = 40; }, "enemy 9 model 40"},
+        {"enemy bound for no planet", [](Game& g) { g.Enemies[3].DestPlanet = 77; }, "enemy 3 heads for planet 77"},
+        {"shot after no target",
+         [](Game& g) {
+             g.Shots[4].Active = True16;
+             g.Shots[4].Target = 5000;
+         },
+         "shot 4 target 5000"},
+    };
+    for (const Case& c : cases) {
+        auto g = NewGameWorld();
+        c.brk(*g);
+        const QStringList problems = CheckWorldInvariants(*g);
+        ASSERT_FALSE(problems.isEmpty()) << c.breakage;
+        EXPECT_TRUE(problems.join('\n').contains(QLatin1String(c.reported)))
+            << c.breakage << ": " << problems.join('\n').toStdString();
+    }
+}
+
+} // namespace
+} // namespace kestrov
