@@ -119,11 +119,6 @@ struct TradeScreenState {
     QString lblCash;
 };
 
-// The price index frmWorld's lending-rate label, written by the economy.
-struct PriceIndexState {
-    QString lblLendRate;
-};
-
 // The ship-name prompt frmGetName while it is up: the dialog shows these and
 // writes what the player typed back into txtName when it closes.
 struct GetNameState {

@@ -169,11 +169,13 @@ public:
     CockpitLayoutRecord CockpitLayout; // frmMain's geometry (LayoutCockpit)
     NavScreenState NavScreen;     // frmNav's target display
     TradeScreenState TradeScreen; // frmPlanetTrade's cash label
-    PriceIndexState PriceIndex;   // frmWorld's lending-rate label
+    PriceIndexState PriceIndex;   // frmWorld, the price index
     GetNameState GetName;         // frmGetName, the ship-name prompt
     PlanetScreenState PlanetScreen; // frmPlanet
     TradeCenterState TradeCenter;   // frmPlanetTrade's lists, title and picture
     QuanityState Quanity;           // frmQuanity
+    ShipSalesState ShipSales;       // frmShipSales
+    RepairBayState RepairBay;       // frmRepair
     PauseDialogState PauseDialog; // frmPauseGame
 
     // ---- View buffers -------------------------------------------------------

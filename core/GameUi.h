@@ -38,6 +38,8 @@ enum class ScreenId {
     ListPilots,  // frmListPilots, the pilot roster
     ListShips,   // frmListShips, the fleet list
     ShipStats,   // frmShipStats
+    ShipSales,   // frmShipSales, the shipyard
+    RepairBay,   // frmRepair
 };
 
 class GameUi {

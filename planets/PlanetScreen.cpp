@@ -10,6 +10,7 @@ namespace kestrov {
 void LoadPlanetScreen(Game& g)
 {
     const Planet& planet = g.Planets[g.CurPlanet];
+    g.PlanetScreen.Leaving = false;
     for (std::int32_t i = 0; i < StoresPerPlanet; ++i) {
         const Store& store = planet.Stores[i];
         StoreFrontView& front = g.PlanetScreen.Fronts[i];

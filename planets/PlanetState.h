@@ -1,8 +1,9 @@
 #pragma once
 // What the planet-side rules show, as plain values: the planet screen
 // frmPlanet, the trade center frmPlanetTrade (its cash label is
-// TradeScreenState in core/CockpitState.h) and the quantity dialog
-// frmQuanity. The screens mirror these records; the rules never touch a
+// TradeScreenState in core/CockpitState.h), the quantity dialog frmQuanity,
+// the price index frmWorld, the ship sales frmShipSales and the repair bay
+// frmRepair. The screens mirror these records; the rules never touch a
 // widget.
 
 #include "core/CockpitState.h"
@@ -11,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace kestrov {
@@ -28,6 +30,9 @@ struct PlanetScreenState {
     QString lblPlanet = QStringLiteral("<select planet>");
     PictureRef imgplanet;                   // a picture of imlSt1
     StoreFrontView Fronts[StoresPerPlanet]; // filled when the screen loads
+    // Set when a store has ended the landing (the flown ship was sold): the
+    // planet screen closes as soon as that store's screen has closed.
+    bool Leaving = false;
 };
 
 // A row of the trade center's station list (ListView1).
@@ -83,6 +88,68 @@ struct QuanityState {
     // The exact unit price of the purchase; affordability is decided with
     // it, while lblCost shows it in cents.
     Currency Price;
+};
+
+// A row of the price index (ListView1): one discovered planet.
+struct WorldPriceRow {
+    std::int32_t Icon = 0;    // small icon of the frmCargo.ImageList1 list: commodity + 1
+    std::int32_t Tag = 0;     // the planet's index
+    QString Planet;           // its name
+    QString System;           // "<centre's name> System"
+    QString Kind;             // "Industrial", "Farming Colony", "Mining Colony"
+    QString Range;            // "###,###,000k"
+    QString Price;            // "#,###,###.00"
+    QString Quanity;          // stock as "000"
+    bool operator==(const WorldPriceRow&) const = default;
+};
+
+// frmWorld, the daily price index. The rows are in planet order; the screen
+// sorts them by the shown text of column SortKey (0 "Planet" .. 5 "Quanity")
+// once Sorted is on. Design values are those of a freshly loaded screen.
+struct PriceIndexState {
+    QStringList cboItem;                 // the commodity names, in index order
+    std::int32_t ItemSelected = -1;      // cboItem's selection, -1 for none
+    PictureRef imgItem;                  // the chosen commodity's icon
+    QString lblDate = QStringLiteral("3120.0000");
+    QString lblLendRate = QStringLiteral("0%"); // also written by the economy
+    QString lblInflation = QStringLiteral("0%"); // filled but never shown
+    QList<WorldPriceRow> Rows;
+    std::uint32_t RowsVersion = 0;       // bumped by every refill
+    std::int32_t SortKey = 0;
+    bool SortDescending = false;
+    bool Sorted = false;
+};
+
+// Rows of model data on the ship sales screen (lblShipNFO(0..7)).
+constexpr int ShipInfoRows = 8;
+// The models the shipyards sell: ShipModels 0..4.
+constexpr std::int32_t ShipModelsForSale = 5;
+
+// frmShipSales. The flown ship's two values are fixed when the screen loads.
+struct ShipSalesState {
+    std::int32_t ShownModel = 0;     // the model on display, 0..4
+    Currency TradeInValue;
+    Currency SaleValue;
+    bool chkTradeIn = false;
+    QString chkTradeInCaption;
+    QString lblSellPrice;
+    QString lblShipName;
+    QString lblShipNFO[ShipInfoRows];
+    PictureRef imgShip;              // imlLargeShips picture ShownModel + 1
+    QString lblCash;
+};
+
+// frmRepair, the repair bay. Design values are those of a freshly loaded
+// screen; Open is true from the load until the screen closes.
+struct RepairBayState {
+    QString Caption = QStringLiteral("Repair Bay");
+    QString lblCash;
+    std::int32_t BarMax = 100;       // ProgressBar1
+    std::int32_t BarValue = 0;
+    bool cmdRepairEnabled = true;
+    QString lblEstimate = QStringLiteral("(estimate)");
+    PictureRef imgShip;              // heading-1 picture of the flown ship's model
+    bool Open = false;
 };
 
 } // namespace kestrov

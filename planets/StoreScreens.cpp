@@ -6,8 +6,6 @@
 
 namespace kestrov {
 
-void OpenShipSales(Game&) {}
-void OpenRepairBay(Game&) {}
 void OpenFuelStation(Game&) {}
 void OpenWeaponShop(Game&) {}
 void OpenHiringAgency(Game&) {}
@@ -16,6 +14,18 @@ void OpenInformationCenter(Game&) {}
 void OpenEngineStore(Game&) {}
 void OpenCargoUpgrades(Game&) {}
 void OpenFuelTankUpgrades(Game&) {}
+
+// The shipyard and the repair bay load afresh at every visit, so each one
+// fixes its values (and draws its rate) anew.
+void OpenShipSales(Game& g)
+{
+    g.ui().OpenScreen(ScreenId::ShipSales);
+}
+
+void OpenRepairBay(Game& g)
+{
+    g.ui().OpenScreen(ScreenId::RepairBay);
+}
 
 // The trade center stays loaded from the landing to the launch, so a second
 // visit finds its lists and their order as the player left them.

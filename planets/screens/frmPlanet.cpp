@@ -158,6 +158,12 @@ void frmPlanet::Form_Activate()
 void frmPlanet::picStoreFront_Click(int index)
 {
     VisitStore(g_, index);
+    if (g_.PlanetScreen.Leaving) {
+        // The store ended the landing (the flown ship was sold) and did
+        // what the launch does.
+        accept();
+        return;
+    }
     // Back from a store screen: the planet screen is the active window again.
     Form_Activate();
 }

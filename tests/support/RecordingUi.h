@@ -74,6 +74,8 @@ public:
         case ScreenId::ListPilots: return QStringLiteral("ListPilots");
         case ScreenId::ListShips: return QStringLiteral("ListShips");
         case ScreenId::ShipStats: return QStringLiteral("ShipStats");
+        case ScreenId::ShipSales: return QStringLiteral("ShipSales");
+        case ScreenId::RepairBay: return QStringLiteral("RepairBay");
         default: return QString::number(static_cast<int>(s));
         }
     }

@@ -1,0 +1,229 @@
+#include "planets/ShipSales.h"
+
+#include "core/EngineServices.h"
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "flight/Fleet.h"
+#include "planets/PlanetScreen.h"
+#include "planets/Prices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrov {
+
+namespace {
+
+const QString MoneyPattern = QStringLiteral("$###,###,###.00");
+
+// An amount computed in floating point, as money. Values past what money
+// can hold are held at its limits, so nothing undefined reaches Cash.
+Currency ToCurrency(double value)
+{
+    constexpr double Limit = 9.0e14;
+    if (!std::isfinite(value))
+        return Currency();
+    return Currency::fromDouble(std::clamp(value, -Limit, Limit));
+}
+
+std::int32_t CountUsedShips(const Game& g)
+{
+    std::int32_t used = 0;
+    for (const Ship& ship : g.Ships)
+        used += ship.inUse() ? 1 : 0;
+    return used;
+}
+
+// The lowest slot with (used) or without (free) a ship; -1 when none.
+std::int32_t LowestSlot(const Game& g, bool used)
+{
+    for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
+        if (g.Ships[i].inUse() == used)
+            return i;
+    }
+    return -1;
+}
+
+// A ship leaves the fleet (sold or traded in): its slot is free and its
+// pilot, still hired, flies nothing.
+void FreeShipSlot(Game& g, std::int32_t slot)
+{
+    Ship& ship = g.Ships[slot];
+    ship.Heading = 0;
+    if (ship.Pilot != -1 && g.Pilots.contains(ship.Pilot) && g.Pilots[ship.Pilot].Ship == slot)
+        g.Pilots[ship.Pilot].Ship = -1;
+    ship.Pilot = -1;
+}
+
+// Slot i becomes a new ship of model m, named by the player.
+void FillNewShip(Game& g, std::int32_t i, std::int32_t m)
+{
+    const ShipModel& md = g.ShipModels[m];
+    Ship& ship = g.Ships[i];
+    ship.Model = m;
+    ship.Pilot = -1;
+    ship.Heading = 1;
+    ship.Hull = md.MaxHull;
+    ship.AutopilotOn = 0;
+    ship.IlsOn = 0;
+    ship.Shields = 100;
+    ship.WeaponCharge = 100;
+    ship.PosX = g.ViewSize / 2.0 - md.SpriteSize / 2 + 100;
+    ship.PosY = ship.PosX;
+    ship.CargoUB = md.CargoUB;
+    ship.PurchaseDate = g.GameDate;
+    ship.Target = g.CurPlanet;
+    ship.Name = AskShipName(g, i, true);
+    // The prompt is modal: the slot is read afresh after it.
+    Ship& named = g.Ships[i];
+    named.FuelCapacity = md.FuelCapacity;
+    named.Fuel = md.FuelCapacity;
+    if (g.Engines.contains(md.StdEngine)) {
+        const Engine& e = g.Engines[md.StdEngine];
+        named.EngineThrust = e.Thrust;
+        named.EngineFuelUse = e.FuelUse;
+        named.EngineMaker = e.Maker;
+        named.EngineName = e.Name;
+    }
+    named.Mass = md.Mass;
+    named.Weapon = md.StdWeapon;
+    named.ShotKind = named.Weapon + 1;
+    named.Route.Current = -1;
+    named.Route.Count = 0;
+    named.Route.Running = False16;
+    named.Route.Waypoints.redim(0);
+    named.Cargo.redim(named.CargoUB);
+    for (CargoSlot& slot : named.Cargo)
+        slot = CargoSlot{};
+}
+
+void ShowCash(Game& g)
+{
+    g.ShipSales.lblCash = QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
+}
+
+} // namespace
+
+double YearlyDepreciation(Currency price, double inflation)
+{
+    return price / (2 * (inflation > 0 ? inflation : 1.0));
+}
+
+void LoadShipSales(Game& g)
+{
+    ShipSalesState& st = g.ShipSales;
+    st = ShipSalesState{};
+    const Ship& s = g.flown();
+    const ShipModel& m = g.ShipModels[s.Model];
+    const double age = Int(g.GameDate) - Int(s.PurchaseDate);
+    const Currency price = CataloguePrice(g, m, g.CurPlanet);
+    const double d = YearlyDepreciation(price, g.Inflation);
+    const double rate = Int(g.Rnd() * 4 + 1) + 20;
+    const double damage = m.MaxHull - s.Hull;
+    const Currency repair = damage > 0 ? ToCurrency(rate * damage) : Currency();
+    st.TradeInValue = price - ToCurrency(d * (age + 3)) - repair;
+    st.SaleValue = price - ToCurrency(d * (age + 4)) - repair;
+    const QString ship = Str(age) + QStringLiteral(" year old ") + m.Name + QStringLiteral(" for ");
+    st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + Format(st.TradeInValue, MoneyPattern);
+    st.lblSellPrice = QStringLiteral("Sell your") + ship + Format(st.SaleValue, MoneyPattern);
+    ShowCash(g);
+}
+
+void ShipSalesActivated(Game& g)
+{
+    ShowCash(g);
+    ShowShipModel(g, 0);
+}
+
+void ShowShipModel(Game& g, std::int32_t model)
+{
+    if (model < 0 || model >= ShipModelsForSale)
+        return;
+    ShipSalesState& st = g.ShipSales;
+    st.ShownModel = model;
+    const ShipModel& md = g.ShipModels[model];
+    const Currency price = CataloguePrice(g, md, g.CurPlanet);
+    st.lblShipName = md.Name;
+    st.lblShipNFO[0] = Format(price, MoneyPattern);
+    if (st.chkTradeIn)
+        st.lblShipNFO[0] += QStringLiteral("  (") + Format(price - st.TradeInValue, MoneyPattern)
+            + QStringLiteral(" with trade-in)");
+    st.lblShipNFO[1] = PlainText(md.FuelCapacity);
+    const Weapon& w = g.Weapons[md.StdWeapon];
+    st.lblShipNFO[2] = w.Name + QStringLiteral(" (") + w.Type + QStringLiteral(")");
+    st.lblShipNFO[3] = PlainText(md.MaxHull);
+    st.lblShipNFO[4] = PlainText(md.CargoUB + 1);
+    st.lblShipNFO[5] = PlainText(md.Mass);
+    st.lblShipNFO[6].clear();
+    if (g.Engines.contains(md.StdEngine)) {
+        const Engine& e = g.Engines[md.StdEngine];
+        st.lblShipNFO[6] = e.Maker + QStringLiteral(" ") + e.Name + QStringLiteral(" (") + PlainText(e.Thrust)
+            + QStringLiteral("kg)");
+    }
+    st.lblShipNFO[7] = PlainText(md.FuelCapacity);
+    st.imgShip = {QStringLiteral("imlLargeShips"), model + 1};
+}
+
+void SetTradeIn(Game& g, bool tradeIn)
+{
+    g.ShipSales.chkTradeIn = tradeIn;
+    ShowShipModel(g, g.ShipSales.ShownModel);
+}
+
+bool BuyShip(Game& g)
+{
+    ShipSalesState& st = g.ShipSales;
+    // The model and the trade-in as they were when Buy was pressed: the
+    // name prompt's closing re-activates the store, which shows model 0.
+    const std::int32_t model = st.ShownModel;
+    const bool tradeIn = st.chkTradeIn;
+    if (model < 0 || model >= ShipModelsForSale)
+        return false;
+
+    // The fleet always keeps a free slot.
+    if (CountUsedShips(g) == g.ShipsUB() && !tradeIn)
+        g.Ships.redimPreserve(g.ShipsUB() + 1);
+
+    std::int32_t cost = CLng(CataloguePrice(g, g.ShipModels[model], g.CurPlanet));
+    if (tradeIn)
+        cost = CLng(Currency(cost) - st.TradeInValue);
+    if (g.Cash < Currency(cost)) {
+        g.ui().MessageBox(QStringLiteral("You need an additional ")
+                          + Format(Currency(cost) - g.Cash, QStringLiteral("$###,###,###,###.00"))
+                          + QStringLiteral(" to purchase this ship."));
+        return false;
+    }
+    if (tradeIn)
+        FreeShipSlot(g, g.CurShip);
+    const std::int32_t slot = LowestSlot(g, false);
+    if (slot < 0)
+        return false;
+    g.Cash -= Currency(cost);
+    FillNewShip(g, slot, model);
+    if (tradeIn)
+        SwitchToShip(g, static_cast<std::int16_t>(slot));
+    UpdateCashDisplay(g);
+    return true;
+}
+
+bool SellShip(Game& g)
+{
+    if (CountUsedShips(g) <= 1) {
+        g.ui().MessageBox(QStringLiteral("You can't sell your last ship!"));
+        return false;
+    }
+    g.Cash += g.ShipSales.SaleValue;
+    UpdateCashDisplay(g);
+    FreeShipSlot(g, g.CurShip);
+    const std::int32_t next = LowestSlot(g, true);
+
+    // The sale ends the landing as the launch does.
+    LaunchFromPlanet(g);
+    g.PlanetScreen.Leaving = true;
+
+    SwitchToShip(g, static_cast<std::int16_t>(next));
+    CompactFleet(g);
+    return true;
+}
+
+} // namespace kestrov

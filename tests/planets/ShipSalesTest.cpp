@@ -1,0 +1,372 @@
+#include "planets/ShipSales.h"
+
+#include "core/CockpitLayout.h"
+#include "core/GameStart.h"
+#include "core/Numbers.h"
+#include "flight/Fleet.h"
+#include "platform/Display.h"
+#include "planets/PlanetScreen.h"
+#include "planets/TradingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace kestrov;
+
+namespace {
+
+// A new game landed at planet 0 (ship 0, "Kite", an Econo Trader bought in
+// 2997, slot 1 free), where Gold Ore costs 30 and the price factors below
+// make model m cost 3,000 x (m + 1), except the Econo Trader at 12,000. With
+// Inflation 12 a year of its age is worth 500, so the new game's ship is
+// offered 9,000 as a trade-in and 8,500 for sale. The name prompt answers
+// with `name`.
+class ShipSales : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
+        g = test::MakeGame(77);
+        g->setUi(&ui);
+        LayoutCockpit(*g);
+        SetUpNewGameWorld(*g);
+        g->Ships[0].Name = QStringLiteral("Kite");
+        g->CurPlanet = 0;
+        test::SetUnitPrice(*g, CommodityGoldOre, 0, Currency(30));
+        for (std::int32_t m = 0; m < ShipModelsForSale; ++m)
+            g->ShipModels[m].PriceFactor = Currency(100 * (m + 1));
+        g->ShipModels[0].PriceFactor = Currency(400); // Econo Trader: 12,000
+        g->Inflation = 12;
+        g->Cash = Currency(100000);
+        ui.onOpenScreen = [this](ScreenId s) {
+            if (s == ScreenId::GetName) {
+                prompts << g->GetName.lblPrompt + " | " + g->GetName.txtName;
+                g->GetName.txtName = name;
+                if (duringPrompt)
+                    duringPrompt();
+            }
+        };
+    }
+    void TearDown() override
+    {
+        g->setUi(nullptr);
+        SetDisplayOverride(std::nullopt);
+    }
+
+    // The store opened, with a scripted draw for the repair rate when given.
+    void open(float rateDraw = -1)
+    {
+        if (rateDraw >= 0) {
+            g->setRng(std::make_unique<ScriptedRandom>(std::initializer_list<float>{rateDraw}));
+            LoadShipSales(*g);
+            g->setRng(std::make_unique<SeededRandom>(5));
+        } else {
+            LoadShipSales(*g);
+        }
+        ShipSalesActivated(*g);
+    }
+    // Ship `slot` in use, a copy of ship 0 named `shipName`.
+    void addShip(std::int32_t slot, const QString& shipName)
+    {
+        if (g->ShipsUB() < slot)
+            g->Ships.redimPreserve(slot);
+        g->Ships[slot] = g->Ships[0];
+        g->Ships[slot].Name = shipName;
+    }
+    QStringList fleet() const
+    {
+        QStringList names;
+        for (const Ship& s : g->Ships)
+            names << (s.inUse() ? s.Name : QStringLiteral("-"));
+        return names;
+    }
+
+    test::RecordingUi ui;
+    std::unique_ptr<Game> g;
+    QString name = QStringLiteral("Heron");
+    QStringList prompts;
+    std::function<void()> duringPrompt;
+};
+
+} // namespace
+
+struct ValueCase {
+    const char* what;
+    double gameDate;
+    double purchaseDate;
+    double hull;        // of 120, repaired at 22 a point
+    double inflation;
+    const char* tradeIn;
+    const char* sale;
+};
+
+class ShipValues : public ShipSales, public testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ShipValues, TradeInAndSaleOffers)
+{
+    const ValueCase& c = GetParam();
+    g->GameDate = c.gameDate;
+    g->flown().PurchaseDate = c.purchaseDate;
+    g->flown().Hull = c.hull;
+    g->Inflation = c.inflation;
+    open(test::DrawFor(2, 4));
+    const QString age = Str(Int(c.gameDate) - Int(c.purchaseDate));
+    EXPECT_EQ(g->ShipSales.chkTradeInCaption,
+              "Trade in your" + age + " year old Econo Trader 1100 for " + c.tradeIn);
+    EXPECT_EQ(g->ShipSales.lblSellPrice, "Sell your" + age + " year old Econo Trader 1100 for " + c.sale);
+    EXPECT_FALSE(g->ShipSales.chkTradeIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, ShipValues,
+    testing::Values(
+        // 12,000 less 500 a year: 3 years more for a trade-in, 4 for a sale.
+        ValueCase{"new game", 3000.0, 2997.1, 120, 12, "$9,000.00", "$8,500.00"},
+        ValueCase{"bought this year", 3000.2, 3000.1, 120, 12, "$10,500.00", "$10,000.00"},
+        // 119.6 of 120 at 22 a point deducts 8.80.
+        ValueCase{"older, damaged", 3010.5, 3000.0, 119.6, 12, "$5,491.20", "$4,991.20"},
+        ValueCase{"worth less than nothing", 3030.0, 3000.0, 20, 12, "-$6,700.00", "-$7,200.00"},
+        // No inflation to divide by: a year is worth half the price.
+        ValueCase{"no inflation", 3000.0, 2997.1, 120, 0, "-$24,000.00", "-$30,000.00"},
+        ValueCase{"deflation", 3000.0, 2997.1, 120, -2, "-$24,000.00", "-$30,000.00"}),
+    [](const testing::TestParamInfo<ValueCase>& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST_F(ShipSales, ABrokenInflationNeverReachesTheCash)
+{
+    g->Inflation = std::numeric_limits<double>::quiet_NaN();
+    open();
+    EXPECT_EQ(g->ShipSales.SaleValue, Currency(12000 - 6000 * 7));
+    g->Inflation = std::numeric_limits<double>::infinity();
+    open();
+    EXPECT_EQ(g->ShipSales.TradeInValue, Currency(12000));
+}
+
+TEST_F(ShipSales, ModelRowsAndTheCostWithTradeIn)
+{
+    open();
+    const ShipSalesState& st = g->ShipSales;
+    EXPECT_EQ(st.ShownModel, 0);
+    EXPECT_EQ(st.lblShipName, "Econo Trader 1100");
+    EXPECT_EQ(st.lblCash, "cash: $100,000.00");
+
+    ShowShipModel(*g, 1);
+    const Engine& e = g->Engines[g->ShipModels[1].StdEngine];
+    const QString rows[ShipInfoRows] = {"$6,000.00", "250", "Anaconda 50 (Plasma Cannon)", "340", "4", "93300",
+                                        e.Maker + " " + e.Name + " (" + PlainText(e.Thrust) + "kg)", "250"};
+    for (int i = 0; i < ShipInfoRows; ++i)
+        EXPECT_EQ(st.lblShipNFO[i], rows[i]) << i;
+    EXPECT_EQ(st.lblShipName, "SK-111 Star Killer");
+    EXPECT_EQ(st.imgShip, (PictureRef{"imlLargeShips", 2}));
+
+    SetTradeIn(*g, true); // the trade-in is worth 9,000
+    EXPECT_EQ(st.lblShipNFO[0], "$6,000.00  (-$3,000.00 with trade-in)");
+    SetTradeIn(*g, false);
+    EXPECT_EQ(st.lblShipNFO[0], "$6,000.00");
+}
+
+TEST_F(ShipSales, BuyingGrowsTheFleetAndFillsTheNewShip)
+{
+    g->GameDate = 3000.25;
+    open();
+    ShowShipModel(*g, 1);
+    ASSERT_TRUE(BuyShip(*g));
+
+    EXPECT_EQ(g->ShipsUB(), 2);
+    EXPECT_EQ(fleet(), (QStringList{"Kite", "Heron", "-"}));
+    EXPECT_EQ(prompts, QStringList{"Enter a name for your new SK-111 Star Killer | Ship 2"});
+    EXPECT_EQ(g->Cash, Currency(94000));
+    EXPECT_EQ(g->Cockpit.lblCash, "$94,000.00");
+    EXPECT_EQ(g->CurShip, 0); // the new ship waits
+
+    const ShipModel& md = g->ShipModels[1];
+    const Engine& e = g->Engines[md.StdEngine];
+    const Ship& s = g->Ships[1];
+    EXPECT_EQ(s.Model, 1);
+    EXPECT_EQ(s.Pilot, -1);
+    EXPECT_EQ(s.Heading, 1);
+    EXPECT_EQ(s.Hull, md.MaxHull);
+    EXPECT_EQ(s.Shields, 100);
+    EXPECT_EQ(s.WeaponCharge, 100);
+    EXPECT_EQ(s.PosX, g->ViewSize / 2.0 - 16 + 100);
+    EXPECT_EQ(s.PosY, s.PosX);
+    EXPECT_EQ(s.PurchaseDate, 3000.25);
+    EXPECT_EQ(s.Target, 0);
+    EXPECT_EQ(s.Fuel, md.FuelCapacity);
+    EXPECT_EQ(s.EngineName, e.Name);
+    EXPECT_EQ(s.EngineThrust, e.Thrust);
+    EXPECT_EQ(s.Mass, md.Mass);
+    EXPECT_EQ(s.Weapon, 1);
+    EXPECT_EQ(s.ShotKind, 2);
+    EXPECT_EQ(s.Route.Count, 0);
+    EXPECT_EQ(s.Route.Current, -1);
+    EXPECT_EQ(s.Route.Waypoints.ub(), 0);
+    ASSERT_EQ(s.Cargo.ub(), md.CargoUB);
+    EXPECT_EQ(s.Cargo[0].Item, CargoEmpty);
+
+    // The next purchase grows the table again and takes slot 2.
+    name = QStringLiteral("Egret");
+    open();
+    ASSERT_TRUE(BuyShip(*g));
+    EXPECT_EQ(fleet(), (QStringList{"Kite", "Heron", "Egret", "-"}));
+}
+
+TEST_F(ShipSales, BuyingTakesTheLowestFreedSlot)
+{
+    addShip(2, "Ibis");
+    g->Ships.redimPreserve(3);
+    g->Ships[1].Name = QStringLiteral("Old Tern"); // a sold ship's record
+    g->Ships[1].Heading = 0;
+    open();
+    ASSERT_TRUE(BuyShip(*g));
+    EXPECT_EQ(fleet(), (QStringList{"Kite", "Heron", "Ibis", "-"}));
+    // The freed slot's old name is offered.
+    EXPECT_EQ(prompts, QStringList{"Enter a name for your new Econo Trader 1100 | Old Tern"});
+}
+
+TEST_F(ShipSales, TradingInReplacesTheFlownShip)
+{
+    Ship& old = g->Ships[0];
+    old.Pilot = 0;
+    g->Pilots.redim(0);
+    g->Pilots[0].Active = True16;
+    g->Pilots[0].Ship = 0;
+    open();
+    ShowShipModel(*g, 2);
+    SetTradeIn(*g, true);
+    ASSERT_TRUE(BuyShip(*g));
+
+    EXPECT_EQ(g->ShipsUB(), 1);               // not grown
+    EXPECT_EQ(fleet(), (QStringList{"Heron", "-"}));
+    EXPECT_EQ(prompts, QStringList{"Enter a name for your new Elite Trader 2100 | Kite"});
+    EXPECT_EQ(g->CurShip, 0);
+    EXPECT_EQ(g->Ships[0].Model, 2);
+    EXPECT_EQ(g->Cockpit.lblShipName, "Heron");
+    EXPECT_EQ(g->Cash, Currency(100000 - (9000 - 9000)));
+    // The pilot stays hired and flies nothing.
+    EXPECT_EQ(g->Pilots[0].Active, True16);
+    EXPECT_EQ(g->Pilots[0].Ship, -1);
+    EXPECT_EQ(g->Ships[0].Pilot, -1);
+    EXPECT_FALSE(g->Cockpit.imgPilotVisible);
+}
+
+TEST_F(ShipSales, ATradeInWorthMoreThanTheShipPaysThePlayer)
+{
+    open();
+    SetTradeIn(*g, true);
+    ShowShipModel(*g, 1); // 6,000 less a trade-in of 9,000
+    ASSERT_TRUE(BuyShip(*g));
+    EXPECT_EQ(g->Cash, Currency(103000));
+}
+
+TEST_F(ShipSales, TooLittleCashIsRefusedWithTheMissingAmount)
+{
+    g->Cash = Currency::fromDouble(5999.75);
+    open();
+    ShowShipModel(*g, 1);
+    EXPECT_FALSE(BuyShip(*g));
+    EXPECT_EQ(ui.messages, QStringList{"You need an additional $.25 to purchase this ship."});
+    EXPECT_EQ(g->Cash, Currency::fromDouble(5999.75));
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(fleet(), (QStringList{"Kite", "-", "-"})); // the grown slot stays
+
+    g->Cash = Currency(6000); // exactly the price is enough
+    EXPECT_TRUE(BuyShip(*g));
+    EXPECT_EQ(g->Cash, Currency(0));
+}
+
+TEST_F(ShipSales, TheChargeIsRoundedToWholeUnitsHalvesToEven)
+{
+    struct Case {
+        double price;
+        int charged;
+    };
+    g->ShipModels[0].PriceFactor = Currency(1);
+    for (const Case c : {Case{12345.5, 12346}, Case{12344.5, 12344}}) {
+        test::SetUnitPrice(*g, CommodityGoldOre, 0, Currency::fromDouble(c.price));
+        g->Cash = Currency(20000);
+        open();
+        ASSERT_TRUE(BuyShip(*g));
+        EXPECT_EQ(g->Cash, Currency(20000 - c.charged)) << c.price;
+    }
+}
+
+TEST_F(ShipSales, TheModelBoughtIsTheOneClickedWhenThePromptReactivatesTheStore)
+{
+    open();
+    ShowShipModel(*g, 3);
+    duringPrompt = [this] { ShipSalesActivated(*g); };
+    ASSERT_TRUE(BuyShip(*g));
+    EXPECT_EQ(g->ShipSales.ShownModel, 0);
+    const Ship& s = g->Ships[1];
+    EXPECT_EQ(s.Model, 3);
+    EXPECT_EQ(s.Hull, g->ShipModels[3].MaxHull);
+    EXPECT_EQ(s.Cargo.ub(), g->ShipModels[3].CargoUB);
+    EXPECT_EQ(g->Cash, Currency(100000 - 12000));
+}
+
+TEST_F(ShipSales, TheLastShipCannotBeSold)
+{
+    open();
+    EXPECT_FALSE(SellShip(*g));
+    EXPECT_EQ(ui.messages, QStringList{"You can't sell your last ship!"});
+    EXPECT_EQ(g->Cash, Currency(100000));
+    EXPECT_TRUE(g->flown().inUse());
+    EXPECT_FALSE(g->PlanetScreen.Leaving);
+}
+
+TEST_F(ShipSales, SellingTheFlownShipSwitchesLeavesThePlanetAndCompacts)
+{
+    addShip(1, "Heron");
+    addShip(2, "Ibis");
+    g->Ships.redimPreserve(3);
+    g->Ships[2].Pilot = 0;
+    g->Pilots.redim(1);
+    g->Pilots[0].Ship = 2;
+    g->Pilots[1].Ship = 0; // flies the sold ship
+    g->Ships[0].Pilot = 1;
+    LoadPlanetScreen(*g);
+    open();
+
+    ASSERT_TRUE(SellShip(*g));
+
+    EXPECT_EQ(g->Cash, Currency(100000 + 8500));
+    EXPECT_EQ(g->Cockpit.lblCash, "$108,500.00");
+    // Heron (slot 1) is flown; Ibis closed the gap at slot 0 with its pilot.
+    EXPECT_EQ(fleet(), (QStringList{"Ibis", "Heron", "-", "-"}));
+    EXPECT_EQ(g->CurShip, 1);
+    EXPECT_EQ(g->Pilots[0].Ship, 0);
+    EXPECT_EQ(g->Pilots[1].Ship, -1);
+    // The landing ends as a launch ends it.
+    EXPECT_TRUE(g->PlanetScreen.Leaving);
+    EXPECT_TRUE(ui.screenOps.contains("unload PlanetTrade"));
+}
+
+TEST_F(ShipSales, SellingTheLastSlotsShipLeavesNoGap)
+{
+    addShip(1, "Heron");
+    g->Ships.redimPreserve(2);
+    SwitchToShip(*g, 1);
+    open();
+    ASSERT_TRUE(SellShip(*g));
+    EXPECT_EQ(fleet(), (QStringList{"Kite", "-", "-"}));
+    EXPECT_EQ(g->CurShip, 0);
+    EXPECT_EQ(g->Cockpit.lblShipName, "Kite");
+}
+
+TEST_F(ShipSales, ANegativeSaleValueLowersTheCash)
+{
+    addShip(1, "Heron");
+    g->GameDate = 3030; // 33 years: 12,000 less 37 x 500
+    g->Cash = Currency(100);
+    open();
+    ASSERT_TRUE(SellShip(*g));
+    EXPECT_EQ(g->Cash, Currency(100 - 6500));
+}
