@@ -58,4 +58,9 @@ QList<QImage> PlanetBackdrop();
 QList<QImage> PlanetLaunchButton();
 QList<QImage> TradeCloseButton();
 
+// MarketArt.cpp: price index title and captions, the shipyard's Sell button
+QList<QImage> PriceIndexTitle();
+QList<QImage> PriceIndexCaptions();
+QList<QImage> ShipyardSellButton();
+
 } // namespace kestrov::art

@@ -68,6 +68,9 @@ const ListEntry kLists[] = {
     {"imlMale", 15, art::MalePortraits},
     {"imlFemale", 10, art::FemalePortraits},
     {"imlCombined", 25, CombinedPortraits},
+    {"worldTitle", 1, art::PriceIndexTitle},
+    {"worldCaptions", 2, art::PriceIndexCaptions},
+    {"shipSalesSell", 1, art::ShipyardSellButton},
 };
 
 } // namespace

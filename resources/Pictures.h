@@ -64,6 +64,10 @@
 //   planetLaunch: 1 x 93x35      frmPlanet.cmdLaunch
 //   tradeClose: 1 x 116x32       frmPlanetTrade.cmdClose
 //  Pilots (frmGFX1offload): imlMale 15, imlFemale 10 and imlCombined 25 (men, then women) x 42x42 portraits
+//  Price index and shipyard (frmWorld, frmShipSales)
+//   worldTitle: 1 x 320x44       frmWorld.Image2, the title
+//   worldCaptions: 2 x 96x18     1 "DATE:" (Image3), 2 "LENDING RATE:" (Image5)
+//   shipSalesSell: 1 x 80x28     frmShipSales.cmdSellShip
 
 #include <QImage>
 #include <QList>

@@ -39,6 +39,7 @@ const Shape kShapes[] = {
     {"frmPlanet.ImageList1", 11, 171, 50},   {"planetBackdrop", 1, 475, 207}, {"planetLaunch", 1, 93, 35},
     {"tradeClose", 1, 116, 32},     {"imlMale", 15, 42, 42},       {"imlFemale", 10, 42, 42},
     {"imlCombined", 25, 42, 42},    {"jumpGateButtons", 4, 270, 120},
+    {"worldTitle", 1, 320, 44},     {"worldCaptions", 2, 96, 18},  {"shipSalesSell", 1, 80, 28},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.

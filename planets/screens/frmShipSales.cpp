@@ -1,0 +1,209 @@
+#include "planets/screens/frmShipSales.h"
+
+#include "core/Game.h"
+#include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
+#include "flight/Turning.h"
+#include "planets/ShipSales.h"
+#include "resources/Pictures.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace kestrov {
+
+namespace {
+
+// The client area (7290 x 6075 twips) and the design places in pixels.
+constexpr QSize ClientSize{486, 405};
+constexpr QRect LblShipNameAt{12, 8, 320, 30};
+constexpr QRect ImgShipAt{346, 40, 128, 96};
+constexpr int RowTop = 44;
+constexpr int RowStep = 20;
+constexpr QRect CaptionColumn{8, 0, 116, 18};
+constexpr QRect ValueColumn{130, 0, 210, 18};
+constexpr int ModelButtonTop = 214;
+constexpr int ModelButtonLeft = 14;
+constexpr int ModelButtonStep = 94;
+constexpr QSize ModelButtonSize{44, 44};
+constexpr QRect ChkTradeInAt{12, 290, 466, 20};
+constexpr QPoint CmdBuyAt{306, 320};
+constexpr QPoint CmdCancelAt{396, 320};
+constexpr QPoint CmdSellAt{12, 354};
+constexpr QRect LblSellPriceAt{100, 354, 380, 28};
+constexpr QRect LblCashAt{12, 386, 300, 16};
+
+const QColor LightGrey(192, 192, 192);
+
+const char* const RowCaptions[ShipInfoRows] = {"Cost:", "Fuel Tank Size:", "Standard Weapons:", "Hull Strength:",
+                                               "Cargo Space:", "Mass (kg):", "Engine Type:", "Fuel Capacity:"};
+const char* const ModelNames[ShipModelsForSale] = {"Econo Trader 1100", "SK-111 Star Killer", "Elite Trader 2100",
+                                                  "Elite Trader 2200", "Carrier"};
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour, const QRect& at)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setGeometry(at);
+    return label;
+}
+
+} // namespace
+
+frmShipSales::frmShipSales(Game& g, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      g_(g)
+{
+    setWindowTitle(QStringLiteral("Ship Sales"));
+    setModal(true);
+    UseBlackScreen(this);
+    setFixedSize(ClientSize);
+
+    lblShipName_ = MakeLabel(this, QString(), Qt::white, LblShipNameAt);
+    QFont big(QStringLiteral("Arial"));
+    big.setPointSizeF(16);
+    big.setBold(true);
+    big.setItalic(true);
+    lblShipName_->setFont(big);
+
+    imgShip_ = new QLabel(this);
+    imgShip_->setGeometry(ImgShipAt);
+
+    for (int i = 0; i < ShipInfoRows; ++i) {
+        const int y = RowTop + i * RowStep;
+        QLabel* caption = MakeLabel(this, QString::fromLatin1(RowCaptions[i]), Qt::white,
+                                    CaptionColumn.translated(0, y));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblShipNFO_[i] = MakeLabel(this, QString(), LightGrey, ValueColumn.translated(0, y));
+    }
+
+    for (int m = 0; m < ShipModelsForSale; ++m) {
+        auto* button = new QPushButton(this);
+        const int x = ModelButtonLeft + m * ModelButtonStep;
+        button->setGeometry(x + (ModelButtonStep - 8 - ModelButtonSize.width()) / 2, ModelButtonTop,
+                            ModelButtonSize.width(), ModelButtonSize.height());
+        const QImage& sprite = Pictures().picture(ShipSpriteList(m), 1);
+        button->setIcon(QIcon(QPixmap::fromImage(sprite)));
+        button->setIconSize(QSize(32, 32));
+        button->setAutoDefault(false);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: #101420; border: 1px solid #505868; }"
+                                             "QPushButton:pressed { background: #202840; }"));
+        connect(button, &QPushButton::clicked, this, [this, m] { cmdShipType_Click(m); });
+        cmdShipType_[m] = button;
+        QLabel* name = MakeLabel(this, QString::fromLatin1(ModelNames[m]), Qt::white,
+                                 QRect(x, ModelButtonTop + ModelButtonSize.height() + 2, ModelButtonStep - 8, 30));
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setWordWrap(true);
+    }
+
+    chkTradeIn_ = new QCheckBox(this);
+    chkTradeIn_->setGeometry(ChkTradeInAt);
+    chkTradeIn_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    connect(chkTradeIn_, &QCheckBox::clicked, this, &frmShipSales::chkTradeIn_Click);
+
+    cmdBuy_ = new PictureButton(PicBuy, this);
+    cmdBuy_->move(CmdBuyAt);
+    cmdBuy_->setDefault(true);
+    connect(cmdBuy_, &QPushButton::clicked, this, &frmShipSales::cmdBuy_Click);
+
+    cmdCancel_ = new PictureButton(PicCancel, this);
+    cmdCancel_->move(CmdCancelAt);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmShipSales::cmdCancel_Click);
+
+    cmdSellShip_ = new PictureButton(QStringLiteral("shipSalesSell"), 1, this);
+    cmdSellShip_->move(CmdSellAt);
+    cmdSellShip_->setAutoDefault(false);
+    connect(cmdSellShip_, &QPushButton::clicked, this, &frmShipSales::cmdSellShip_Click);
+
+    lblSellPrice_ = MakeLabel(this, QString(), Qt::white, LblSellPriceAt);
+    lblSellPrice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblSellPrice_->setWordWrap(true);
+    lblCash_ = MakeLabel(this, QString(), LightGrey, LblCashAt);
+
+    // Form_Load: the flown ship's values and the two offers.
+    LoadShipSales(g_);
+    syncFromState();
+}
+
+void frmShipSales::syncFromState()
+{
+    const ShipSalesState& st = g_.ShipSales;
+    lblShipName_->setText(st.lblShipName);
+    for (int i = 0; i < ShipInfoRows; ++i)
+        lblShipNFO_[i]->setText(st.lblShipNFO[i]);
+    if (st.imgShip.empty())
+        imgShip_->clear();
+    else
+        imgShip_->setPixmap(QPixmap::fromImage(Pictures().picture(st.imgShip.list, st.imgShip.index)));
+    {
+        const QSignalBlocker block(chkTradeIn_);
+        chkTradeIn_->setChecked(st.chkTradeIn);
+    }
+    chkTradeIn_->setText(st.chkTradeInCaption);
+    lblSellPrice_->setText(st.lblSellPrice);
+    lblCash_->setText(st.lblCash);
+}
+
+void frmShipSales::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        Form_Activate();
+    }
+}
+
+void frmShipSales::Form_Activate()
+{
+    ShipSalesActivated(g_);
+    syncFromState();
+}
+
+void frmShipSales::cmdShipType_Click(int index)
+{
+    ShowShipModel(g_, index);
+    syncFromState();
+}
+
+void frmShipSales::chkTradeIn_Click()
+{
+    SetTradeIn(g_, chkTradeIn_->isChecked());
+    syncFromState();
+}
+
+void frmShipSales::cmdBuy_Click()
+{
+    if (BuyShip(g_))
+        done(QDialog::Accepted);
+    else
+        syncFromState();
+}
+
+void frmShipSales::cmdSellShip_Click()
+{
+    if (SellShip(g_))
+        done(QDialog::Accepted);
+    else
+        syncFromState();
+}
+
+void frmShipSales::cmdCancel_Click()
+{
+    done(QDialog::Rejected);
+}
+
+void frmShipSales::reject()
+{
+    cmdCancel_Click();
+}
+
+} // namespace kestrov
