@@ -8,6 +8,8 @@
 #include "resources/ArtLists.h"
 #include "resources/ArtStyle.h"
 
+#include <algorithm>
+
 namespace kestrov::art {
 
 QList<QImage> PriceIndexTitle()
@@ -34,8 +36,11 @@ QList<QImage> PriceIndexCaptions()
     const char* captions[] = {"DATE:", "LENDING RATE:"};
     QList<QImage> pictures;
     for (const char* caption : captions) {
+        // One height for both, as large as the longer caption allows.
+        const double height = std::min(9.0, 90.0 / LetteringWidth("LENDING RATE:", 1));
         pictures << Supersampled(96, 18, 3, [&](QPainter& p, double f) {
-            DrawLetteringLeft(p, caption, QPointF(2 * f, 5 * f), 9 * f, Shade(pal::Amber, 0.2), pal::Amber, 0.17);
+            DrawLetteringLeft(p, caption, QPointF(2 * f, (18 - height) / 2 * f), height * f, Shade(pal::Amber, 0.2),
+                              pal::Amber, 0.17);
         });
     }
     return pictures;

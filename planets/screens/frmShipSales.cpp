@@ -21,11 +21,15 @@ namespace {
 // The client area (7290 x 6075 twips) and the design places in pixels.
 constexpr QSize ClientSize{486, 405};
 constexpr QRect LblShipNameAt{12, 8, 320, 30};
-constexpr QRect ImgShipAt{346, 40, 128, 96};
+// The picture stands beside the short rows; the cost, fuel and weapon rows
+// above it run the whole width.
+constexpr QRect ImgShipAt{350, 108, 128, 96};
+constexpr int WideRows = 3;
 constexpr int RowTop = 44;
 constexpr int RowStep = 20;
 constexpr QRect CaptionColumn{8, 0, 116, 18};
-constexpr QRect ValueColumn{130, 0, 210, 18};
+constexpr QRect ValueColumn{130, 0, 214, 18};
+constexpr int WideValueWidth = 348;
 constexpr int ModelButtonTop = 214;
 constexpr int ModelButtonLeft = 14;
 constexpr int ModelButtonStep = 94;
@@ -80,7 +84,10 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
         QLabel* caption = MakeLabel(this, QString::fromLatin1(RowCaptions[i]), Qt::white,
                                     CaptionColumn.translated(0, y));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblShipNFO_[i] = MakeLabel(this, QString(), LightGrey, ValueColumn.translated(0, y));
+        QRect value = ValueColumn.translated(0, y);
+        if (i < WideRows)
+            value.setWidth(WideValueWidth);
+        lblShipNFO_[i] = MakeLabel(this, QString(), LightGrey, value);
     }
 
     for (int m = 0; m < ShipModelsForSale; ++m) {
