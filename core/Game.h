@@ -18,6 +18,7 @@
 #include "core/ShellState.h"
 #include "core/Table.h"
 #include "core/WorldRecords.h"
+#include "planets/OutfitterState.h"
 #include "planets/PlanetState.h"
 
 #include <QImage>
@@ -176,6 +177,7 @@ public:
     QuanityState Quanity;           // frmQuanity
     ShipSalesState ShipSales;       // frmShipSales
     RepairBayState RepairBay;       // frmRepair
+    OutfitterScreens Outfitters;    // the engine, weapon, fuel, upgrade and information stores
     PauseDialogState PauseDialog; // frmPauseGame
 
     // ---- View buffers -------------------------------------------------------

@@ -40,6 +40,13 @@ enum class ScreenId {
     ShipStats,   // frmShipStats
     ShipSales,   // frmShipSales, the shipyard
     RepairBay,   // frmRepair
+    // The outfitters of a planet (planets/StoreScreens.h).
+    EngineStore,       // frmEngines
+    WeaponShop,        // frmWeaponShop
+    FuelStation,       // frmFuelStation
+    FuelTankUpgrade,   // frmRepairAddFuel
+    CargoUpgrade,      // frmRepairAddCargo
+    InformationCenter, // frmWeaponsMenu
 };
 
 class GameUi {

@@ -6,14 +6,8 @@
 
 namespace kestrov {
 
-void OpenFuelStation(Game&) {}
-void OpenWeaponShop(Game&) {}
 void OpenHiringAgency(Game&) {}
 void OpenCasino(Game&, const QString&) {}
-void OpenInformationCenter(Game&) {}
-void OpenEngineStore(Game&) {}
-void OpenCargoUpgrades(Game&) {}
-void OpenFuelTankUpgrades(Game&) {}
 
 // The shipyard and the repair bay load afresh at every visit, so each one
 // fixes its values (and draws its rate) anew.
@@ -32,6 +26,45 @@ void OpenRepairBay(Game& g)
 void OpenTradeCenter(Game& g)
 {
     g.ui().OpenScreen(ScreenId::PlanetTrade);
+}
+
+// The outfitters are loaded fresh for every visit, so each starts from a
+// fresh record; the engine store reads the clicked front's maker filter
+// through CurStore.
+void OpenEngineStore(Game& g)
+{
+    g.Outfitters.Engines = EngineStoreState();
+    g.ui().OpenScreen(ScreenId::EngineStore);
+}
+
+void OpenWeaponShop(Game& g)
+{
+    g.Outfitters.WeaponShop = WeaponShopState();
+    g.ui().OpenScreen(ScreenId::WeaponShop);
+}
+
+void OpenFuelStation(Game& g)
+{
+    g.Outfitters.FuelStation = FuelStationState();
+    g.ui().OpenScreen(ScreenId::FuelStation);
+}
+
+void OpenFuelTankUpgrades(Game& g)
+{
+    g.Outfitters.FuelTanks = FuelTankUpgradeState();
+    g.ui().OpenScreen(ScreenId::FuelTankUpgrade);
+}
+
+void OpenCargoUpgrades(Game& g)
+{
+    g.Outfitters.CargoUpgrades = CargoUpgradeState();
+    g.ui().OpenScreen(ScreenId::CargoUpgrade);
+}
+
+void OpenInformationCenter(Game& g)
+{
+    g.Outfitters.InformationCenter = InformationCenterState();
+    g.ui().OpenScreen(ScreenId::InformationCenter);
 }
 
 } // namespace kestrov

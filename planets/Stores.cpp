@@ -100,6 +100,11 @@ void FillSlot(Game& g, const Planet& planet, std::int32_t slot, Store& store)
 
 } // namespace
 
+QString StoreCashCaption(const Game& g)
+{
+    return QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
+}
+
 void BuildPlanetStores(Game& g)
 {
     for (Planet& planet : g.Planets) {

@@ -2,6 +2,7 @@
 // The 15 store fronts of every planet, decided once when the world is made:
 // which slots hold a store, its name, picture, kind and engine maker filter.
 
+#include <QString>
 #include <cstdint>
 
 namespace kestrov {
@@ -29,6 +30,10 @@ constexpr std::int32_t MakerFilterNone = 0;      // not an engine store
 constexpr std::int32_t MakerFilterAll = 1;
 constexpr std::int32_t MakerFilterEtPlasma = 2;  // "ET Plasma Inc." only
 constexpr std::int32_t MakerFilterNexstar = 3;   // "Nexstar Aerospace" only
+
+// The cash line at the bottom of every store screen:
+// "cash: " & Format(Cash, "$###,###,###,###,###.00").
+QString StoreCashCaption(const Game& g);
 
 // Builds the 15 stores of each of the 41 planets from their kinds, centre
 // flags and true names; store names draw fresh generated names.

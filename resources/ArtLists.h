@@ -63,4 +63,9 @@ QList<QImage> PriceIndexTitle();
 QList<QImage> PriceIndexCaptions();
 QList<QImage> ShipyardSellButton();
 
+// OutfitterArt.cpp: maker logos, engine pictures, the outfitters' buttons
+QList<QImage> MakerLogos();
+QList<QImage> EnginePictures();
+QList<QImage> OutfitterButtons();
+
 } // namespace kestrov::art

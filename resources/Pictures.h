@@ -63,6 +63,15 @@
 //   planetBackdrop: 1 x 475x207  frmPlanet.Image1, the sky above the stores
 //   planetLaunch: 1 x 93x35      frmPlanet.cmdLaunch
 //   tradeClose: 1 x 116x32       frmPlanetTrade.cmdClose
+//  Outfitters (frmWeaponShop, frmEngines, frmWeaponsMenu)
+//   imlLogos: 4 x 73x48          maker logos: 1 Zenel, 2 YHO Research,
+//                                3 ET Plasma Inc., 4 Nexstar Aerospace
+//   imgEngM: 3 x 266x200         engine pictures, a control array counted
+//                                from 0: 0 YHO Research, 1 ET Plasma Inc.,
+//                                2 Nexstar Aerospace
+//   outfitterButtons: 3          1 back arrow and 2 next arrow (40x28),
+//                                3 the map button "Purchase Map of System"
+//                                (230x40)
 //  Pilots (frmGFX1offload): imlMale 15, imlFemale 10 and imlCombined 25 (men, then women) x 42x42 portraits
 //  Price index and shipyard (frmWorld, frmShipSales)
 //   worldTitle: 1 x 320x44       frmWorld.Image2, the title

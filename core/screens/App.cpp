@@ -23,6 +23,11 @@
 #include "planets/screens/frmPlanet.h"
 #include "planets/screens/frmPlanetTrade.h"
 #include "planets/screens/frmQuanity.h"
+#include "planets/screens/frmEngines.h"
+#include "planets/screens/frmFuelStation.h"
+#include "planets/screens/frmHullUpgrades.h"
+#include "planets/screens/frmWeaponShop.h"
+#include "planets/screens/frmWeaponsMenu.h"
 #include "platform/SdlWaveMixer.h"
 #include "platform/UserName.h"
 
@@ -304,6 +309,36 @@ void App::openScreen(ScreenId screen)
     case ScreenId::Quanity: {
         frmQuanity dialog(game());
         showModal(dialog);
+        break;
+    }
+    case ScreenId::EngineStore: {
+        frmEngines store(game(), QApplication::activeModalWidget());
+        showModal(store);
+        break;
+    }
+    case ScreenId::WeaponShop: {
+        frmWeaponShop store(game(), QApplication::activeModalWidget());
+        showModal(store);
+        break;
+    }
+    case ScreenId::FuelStation: {
+        frmFuelStation store(game(), QApplication::activeModalWidget());
+        showModal(store);
+        break;
+    }
+    case ScreenId::FuelTankUpgrade: {
+        frmRepairAddFuel store(game(), QApplication::activeModalWidget());
+        showModal(store);
+        break;
+    }
+    case ScreenId::CargoUpgrade: {
+        frmRepairAddCargo store(game(), QApplication::activeModalWidget());
+        showModal(store);
+        break;
+    }
+    case ScreenId::InformationCenter: {
+        frmWeaponsMenu store(game(), QApplication::activeModalWidget());
+        showModal(store);
         break;
     }
     default:

@@ -40,6 +40,7 @@ const Shape kShapes[] = {
     {"tradeClose", 1, 116, 32},     {"imlMale", 15, 42, 42},       {"imlFemale", 10, 42, 42},
     {"imlCombined", 25, 42, 42},    {"jumpGateButtons", 4, 270, 120},
     {"worldTitle", 1, 320, 44},     {"worldCaptions", 2, 96, 18},  {"shipSalesSell", 1, 80, 28},
+    {"imlLogos", 4, 73, 48},        {"imgEngM", 3, 266, 200},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.
@@ -156,6 +157,11 @@ TEST(PictureRegistry, PlanetsAndBackdropsHaveTheirOwnSizes)
     EXPECT_EQ(Pictures().element("starmap", 0).size(), QSize(600, 600));
     EXPECT_EQ(Pictures().element("starmap", 1).size(), QSize(400, 400));
     EXPECT_EQ(&Pictures().element("imgPower", 1), &Pictures().picture("imgPower", 2));
+    // The outfitters' two arrows and the map button.
+    ASSERT_EQ(Pictures().count("outfitterButtons"), 3);
+    EXPECT_EQ(Pictures().picture("outfitterButtons", 1).size(), QSize(40, 28));
+    EXPECT_EQ(Pictures().picture("outfitterButtons", 2).size(), QSize(40, 28));
+    EXPECT_EQ(Pictures().picture("outfitterButtons", 3).size(), QSize(230, 40));
 }
 
 TEST(PictureRegistry, KnowsExactlyTheGamesLists)
@@ -163,7 +169,7 @@ TEST(PictureRegistry, KnowsExactlyTheGamesLists)
     QStringList expected;
     for (const Shape& s : kShapes)
         expected << s.list;
-    expected << "imlSt1" << "starmap";
+    expected << "imlSt1" << "starmap" << "outfitterButtons";
     QStringList names = Pictures().lists();
     names.sort();
     expected.sort();
