@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "flight/Turning.h"
+#include "planets/Stores.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ const QString AmountPattern = QStringLiteral("###,###.00");
 
 void ShowCash(Game& g)
 {
-    g.RepairBay.lblCash = QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
+    g.RepairBay.lblCash = StoreCashCaption(g);
 }
 
 } // namespace

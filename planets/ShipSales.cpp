@@ -6,6 +6,7 @@
 #include "flight/Fleet.h"
 #include "planets/PlanetScreen.h"
 #include "planets/Prices.h"
+#include "planets/Stores.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,7 @@ void FillNewShip(Game& g, std::int32_t i, std::int32_t m)
 
 void ShowCash(Game& g)
 {
-    g.ShipSales.lblCash = QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
+    g.ShipSales.lblCash = StoreCashCaption(g);
 }
 
 } // namespace
