@@ -221,7 +221,7 @@ QImage ArrowButton(int direction)
     Prepare(p);
     const QPointF c(20, 14);
     const double d = direction;
-    const QPolygonF arrow({c + QPointF(-6 * d, 0), c + QPointF(4 * d, -6), c + QPointF(4 * d, 6)});
+    const QPolygonF arrow({c + QPointF(6 * d, 0), c + QPointF(-4 * d, -6), c + QPointF(-4 * d, 6)});
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(pal::Amber, 0.35));
     p.drawPolygon(arrow);
