@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test headless:
-# first in the normal build, then again with the address and undefined-
-# behaviour sanitizers (build-check/), which turn memory faults that only
-# sometimes show into failures every time.
+# Sets up a fresh machine, builds everything and runs every test headless
+# (a short soak of scripted play included): first in the normal build, then
+# the rules and screens tests again with the address and undefined-
+# behaviour sanitizers (build-check/, no benchmarks, each test program run
+# whole), which turn memory faults that only sometimes show into failures
+# every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
