@@ -6,6 +6,7 @@
 // malloc and realloc, counted by AllocationCount), so the fixed-size hot path stays that
 // way.
 #include "AllocationCount.h"
+#include "core/CockpitLayout.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"

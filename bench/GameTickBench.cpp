@@ -4,10 +4,15 @@
 // view composed, and reports its heap allocations per tick.
 #include "AllocationCount.h"
 #include "BusyWorld.h"
+#include "core/CargoPods.h"
+#include "core/CockpitLayout.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
+#include "core/PlayerShots.h"
 #include "core/TickSteps.h"
+#include "flight/Enemies.h"
+#include "flight/EnemyShots.h"
 #include "platform/Display.h"
 
 #include <benchmark/benchmark.h>

@@ -113,12 +113,6 @@ struct NavScreenState {
     std::int16_t chkShowSysNames = 0;
 };
 
-// The trade center's cash label, written by UpdateCashDisplay whether or not
-// frmPlanetTrade is shown.
-struct TradeScreenState {
-    QString lblCash;
-};
-
 // The ship-name prompt frmGetName while it is up: the dialog shows these and
 // writes what the player typed back into txtName when it closes.
 struct GetNameState {

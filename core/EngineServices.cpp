@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/TickSteps.h"
+#include "flight/SpaceView.h"
 #include "resources/Pictures.h"
 
 #include <cmath>
@@ -80,7 +81,7 @@ void UpdateCashDisplay(Game& g)
 {
     const QString text = Format(g.Cash, QStringLiteral("$###,###,###,###,###,###,###.00"));
     g.Cockpit.lblCash = text;
-    g.TradeScreen.lblCash = text;
+    g.TradeCenter.lblCash = text;
 }
 
 } // namespace kestrov

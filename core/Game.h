@@ -8,7 +8,7 @@
 //
 // Names follow the world's own vocabulary: g.Ships, g.CurShip, g.Cash ...
 
-#include "core/CockpitLayout.h"
+#include "core/CockpitDesign.h"
 #include "core/CockpitState.h"
 #include "core/Currency.h"
 #include "core/GameUi.h"
@@ -158,22 +158,19 @@ public:
     Table<std::int32_t> WaveHandles;     // the wave loaded into each slot, 0 none
     std::int32_t WaveHandlesUB() const { return WaveHandles.ub(); }
 
-    // ---- Program screens (splash and main menu) ------------------------------
-    SplashState Splash;
-    MenuState Menu;
-
     // ---- Live settings (the options dialog) -------------------------------
     Options options;
 
     // ---- Screen state records (what the rules show) ------------------------
+    SplashState Splash;           // frmStart
+    MenuState Menu;               // frmMenu
     CockpitState Cockpit;         // frmMain
     CockpitLayoutRecord CockpitLayout; // frmMain's geometry (LayoutCockpit)
     NavScreenState NavScreen;     // frmNav's target display
-    TradeScreenState TradeScreen; // frmPlanetTrade's cash label
     PriceIndexState PriceIndex;   // frmWorld, the price index
     GetNameState GetName;         // frmGetName, the ship-name prompt
     PlanetScreenState PlanetScreen; // frmPlanet
-    TradeCenterState TradeCenter;   // frmPlanetTrade's lists, title and picture
+    TradeCenterState TradeCenter;   // frmPlanetTrade's cash, lists, title and picture
     QuanityState Quanity;           // frmQuanity
     ShipSalesState ShipSales;       // frmShipSales
     RepairBayState RepairBay;       // frmRepair

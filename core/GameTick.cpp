@@ -1,12 +1,22 @@
 #include "core/GameTick.h"
 
+#include "core/CargoPods.h"
 #include "core/Economy.h"
+#include "core/ErrorBoundary.h"
 #include "core/Game.h"
 #include "core/JumpGates.h"
+#include "core/Lidar.h"
 #include "core/Messages.h"
+#include "core/PlayerShots.h"
 #include "core/Sound.h"
 #include "core/TickSteps.h"
+#include "fleet/Autopilot.h"
+#include "flight/Enemies.h"
+#include "flight/EnemyShots.h"
 #include "flight/EngineNews.h"
+#include "flight/ShipSystems.h"
+#include "flight/SpaceView.h"
+#include "flight/Turning.h"
 #include "planets/Landing.h"
 #include "resources/Pictures.h"
 
@@ -159,13 +169,17 @@ constexpr TickStep TickSteps[] = {
     EndJoystickCommands,   // 13
 };
 
-// Runs one step of ReturnToMenu; a step that fails is skipped.
+// Runs one step of ReturnToMenu; a step that fails is reported and skipped,
+// so that the game still ends.
 template <class F>
 void Attempt(F&& step)
 {
     try {
         step();
+    } catch (const std::exception& e) {
+        ReportError("the end of a game", &e);
     } catch (...) {
+        ReportError("the end of a game", nullptr);
     }
 }
 

@@ -47,6 +47,10 @@ enum class ScreenId {
     FuelTankUpgrade,   // frmRepairAddFuel
     CargoUpgrade,      // frmRepairAddCargo
     InformationCenter, // frmWeaponsMenu
+    // Opened by the menu and F1.
+    Config,      // frmConfig, the options dialog
+    About,       // frmAbout
+    Help,        // the help window
 };
 
 class GameUi {

@@ -159,8 +159,8 @@ std::pair<int, int> FindSection(const QStringList& lines, const QString& section
 
 // ---- Value forms ---------------------------------------------------------------
 
-// The number a text begins with, as Val reads it, when the text begins with
-// one at all and its size is finite.
+// The number a text begins with, as Val reads it: 0 for a text that does not
+// begin with one (letters only); none when its size is not finite.
 std::optional<double> LeadingNumber(const QString& text)
 {
     std::string s;
@@ -182,7 +182,7 @@ std::optional<double> LeadingNumber(const QString& text)
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
     }
     if (digits == 0)
-        return std::nullopt;
+        return 0.0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))

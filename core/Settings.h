@@ -10,8 +10,10 @@
 //   Joystick_Enable " 0" / " 1"        the pause dialog's "Joystick Enable"
 //   Last_Player     the callsign       the new-game screen
 //   Save_Confirm    " 0" / " 1"        the save dialog's "Confirm Overwrites"
-// A value that is missing, empty, not a number or out of range for what it
-// sets counts as absent: the control keeps its design value. Hand-edited
+// A value reads as the number rule reads it (Val): letters only read as 0
+// (so "abc" switches a box off). A value that is missing, empty or a number
+// the setting cannot take (a check box given 7) counts as absent: the
+// control keeps its design value. Hand-edited
 // files never stop the start-up. Nothing is written before the program
 // folder is known.
 //

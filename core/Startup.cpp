@@ -105,12 +105,13 @@ QString NewGameCallsign(const Game& g)
 
 bool ConfirmNewGame(Game& g, const QString& callsign, const QString& shipName)
 {
-    const QString player = Trim(callsign);
-    if (player.isEmpty()) {
+    // The check is made on the text as typed: blanks only pass and give an
+    // empty player name.
+    if (callsign.isEmpty()) {
         g.ui().MessageBox(CallsignMissingMessage, MsgButtons::Ok);
         return false;
     }
-    g.PlayerName = player.left(NameMaxLength);
+    g.PlayerName = Trim(callsign).left(NameMaxLength);
     WriteSetting(g, SettingKey::LastPlayer, g.PlayerName);
     g.FirstShipName = shipName.left(NameMaxLength);
     return true;

@@ -1,6 +1,6 @@
-// Placeholder bodies of the start and tick steps that other parts of the
-// game fill in (see core/TickSteps.h). Each says which part replaces it.
-// Until then they do nothing.
+// Placeholder bodies of the start and tick steps of features not written
+// yet (see core/TickSteps.h). Each says which feature fills it; until then
+// it does nothing.
 #include "core/TickSteps.h"
 
 #include "core/Game.h"

@@ -1,24 +1,10 @@
 #pragma once
-// The steps of the game start and the game tick that belong to other parts
-// of the game. Each is called by name from StartGame / GameTick in its place;
-// until its part is written, core/TickSteps.cpp holds a placeholder body.
-// When a part lands, its functions move to their own module (declared there)
-// and leave this header and TickSteps.cpp.
-
-#include "core/CargoPods.h"
-#include "core/CockpitLayout.h"
-#include "core/Firing.h"
-#include "core/Lidar.h"
-#include "core/PauseRules.h"
-#include "core/PlayerShots.h"
-#include "flight/Enemies.h"
-#include "flight/EnemyShots.h"
-#include "flight/Fleet.h"
-#include "flight/ShipSystems.h"
-#include "flight/SpaceView.h"
-#include "flight/Turning.h"
-#include "fleet/Autopilot.h"
-#include "planets/TargetInfo.h"
+// Placeholders of the start and tick steps of features not written yet
+// (enemies, weapons, the joystick, the navigation map, the payroll ...).
+// Each is called by name from StartGame / GameTick in its place and does
+// nothing yet (core/TickSteps.cpp). A feature that is written declares its
+// functions in its own module and removes them from here. Only declarations
+// live here: each caller includes the modules it uses.
 
 #include <cstdint>
 

@@ -1,14 +1,13 @@
 // kestrov: the game's executable.
 #include "core/screens/App.h"
-
-#include <QApplication>
+#include "core/screens/GameApplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    kestrov::GameApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Kestrovan"));
     application.setQuitOnLastWindowClosed(false); // the program ends only through QuitGame
-    kestrov::App app;
+    kestrov::App app; // installs its error handler on the application
     app.Main();
     return application.exec();
 }

@@ -2,12 +2,14 @@
 
 #include "core/CockpitLayout.h"
 #include "core/EngineServices.h"
+#include "core/Firing.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Sound.h"
 #include "core/TickSteps.h"
 #include "flight/Dashboard.h"
+#include "flight/Fleet.h"
 #include "platform/KeyCodes.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "core/TickSteps.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"
+#include "planets/TargetInfo.h"
 
 namespace kestrov {
 

@@ -1,5 +1,6 @@
 #include "flight/ShipSystems.h"
 
+#include "core/Firing.h"
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/Lidar.h"

@@ -1,7 +1,6 @@
 #pragma once
 // What the planet-side rules show, as plain values: the planet screen
-// frmPlanet, the trade center frmPlanetTrade (its cash label is
-// TradeScreenState in core/CockpitState.h), the quantity dialog frmQuanity,
+// frmPlanet, the trade center frmPlanetTrade, the quantity dialog frmQuanity,
 // the price index frmWorld, the ship sales frmShipSales and the repair bay
 // frmRepair. The screens mirror these records; the rules never touch a
 // widget.
@@ -56,6 +55,9 @@ struct ShipRow {
 // frmPlanetTrade. The rows are in table order; the screen sorts the
 // station list itself, by the shown text of the chosen column.
 struct TradeCenterState {
+    // The cash label, written by UpdateCashDisplay whether or not the trade
+    // center is shown.
+    QString lblCash;
     QString lblPlanet;
     PictureRef imgPlanet;                  // a picture of imlSt1
     QList<StationRow> Station;

@@ -6,7 +6,7 @@
 
 #include "resources/ArtLists.h"
 #include "resources/ArtStyle.h"
-#include "resources/CockpitLayout.h"
+#include "resources/ScannerLayout.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -41,7 +41,7 @@
 //   imgPower: 2 x 34x18          lidar power switch: element 0 on, 1 off
 //   imgLidarRange: 3 x 90x18     range selector: element 0, 1, 2 mark the
 //                                cells of 120, 280 and 800
-//  Cockpit (frmMain; places in resources/CockpitLayout.h)
+//  Cockpit (frmMain; places in resources/ScannerLayout.h)
 //   lidar: 1 x 202x224           the scanner frame around lscr
 //   imgTitleBarLogo: 1 x 160x22  the title logo
 //   imgMin: 1 x 18x18            minimise-and-pause button

@@ -1,22 +1,20 @@
 #include "core/screens/GameDriver.h"
 
+#include "core/ErrorBoundary.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
-#include "core/screens/App.h"
-#include "core/screens/frmMain.h"
+#include "core/screens/ScreenHost.h"
 
 namespace kestrov {
 
-GameDriver::GameDriver(Game& g, QObject* parent) : QObject(parent), g_(g)
+GameDriver::GameDriver(Game& g, ScreenHost& screens, QObject* parent)
+    : QObject(parent), g_(g), screens_(screens)
 {
     connect(&timer_, &QTimer::timeout, this, &GameDriver::onTimer);
 }
 
-GameDriver::~GameDriver()
-{
-    delete cockpit_;
-}
+GameDriver::~GameDriver() = default;
 
 bool GameDriver::startGame()
 {
@@ -29,6 +27,23 @@ bool GameDriver::startGame()
 }
 
 void GameDriver::onTimer()
+{
+    // The error boundary of the ticks: a failed step ends the game with a
+    // message, and the program runs on.
+    try {
+        pass();
+    } catch (const std::exception& e) {
+        timer_.stop();
+        EndGameAfterError(g_, "a game tick", &e);
+        afterTick();
+    } catch (...) {
+        timer_.stop();
+        EndGameAfterError(g_, "a game tick", nullptr);
+        afterTick();
+    }
+}
+
+void GameDriver::pass()
 {
     if (g_.Cockpit.TickInProgress) {
         ++g_.Cockpit.TicksDropped; // the tick in progress waits in its yield or a modal screen
@@ -60,62 +75,8 @@ void GameDriver::onTimer()
 
 void GameDriver::afterTick()
 {
-    if (unloadPending_)
-        finishUnload();
-    else if (cockpit_)
-        cockpit_->syncFromState();
-}
-
-frmMain& GameDriver::cockpit()
-{
-    if (!cockpit_)
-        cockpit_ = new frmMain(g_);
-    return *cockpit_;
-}
-
-void GameDriver::showCockpit()
-{
-    frmMain& window = cockpit();
-    window.syncFromState();
-    App::showMaximised(window);
-    window.raise();
-    window.activateWindow();
-}
-
-void GameDriver::hideCockpit()
-{
-    if (cockpit_)
-        cockpit_->hide();
-}
-
-void GameDriver::unloadCockpit()
-{
-    hideCockpit();
-    if (g_.Cockpit.TickInProgress)
-        unloadPending_ = true; // the rest of the tick may still write to it
-    else
-        finishUnload();
-}
-
-void GameDriver::finishUnload()
-{
-    unloadPending_ = false;
-    if (cockpit_) {
-        cockpit_->hide();
-        cockpit_->deleteLater();
-        cockpit_ = nullptr;
-    }
-    // A cockpit loaded anew shows its design values; the tick bookkeeping stays.
-    CockpitState fresh;
-    fresh.TicksDropped = g_.Cockpit.TicksDropped;
-    fresh.FramesPresented = g_.Cockpit.FramesPresented;
-    g_.Cockpit = std::move(fresh);
-}
-
-void GameDriver::refreshCockpit()
-{
-    if (cockpit_ && !unloadPending_)
-        cockpit_->syncFromState();
+    screens_.finishPendingUnloads();
+    screens_.refresh(ScreenId::Cockpit);
 }
 
 } // namespace kestrov

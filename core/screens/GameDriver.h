@@ -1,5 +1,5 @@
 #pragma once
-// Drives a running game from the Qt event loop and keeps its cockpit.
+// Drives a running game from the Qt event loop.
 //
 //  - "Run Wide Open (MAX speed)": a zero-interval timer runs one pass of the
 //    main loop per event (a tick, or nothing while paused), so ticks run back
@@ -9,21 +9,23 @@
 //    frmMain.Timer1_Timer.
 //  - Ticks never nest: an event that comes while a tick is in progress
 //    (inside its yield or under a modal screen it opened) is dropped.
-//  - The cockpit is unloaded only after the tick in which the game ended.
+//  - An exception thrown by a tick ends the game with a message
+//    (core/ErrorBoundary.h); the program runs on.
+//  - After each tick the screens whose unload waited for it go (the cockpit
+//    of a game that ended in it) and the cockpit mirrors its state record.
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 namespace kestrov {
 
 class Game;
-class frmMain;
+class ScreenHost;
 
 class GameDriver : public QObject {
     Q_OBJECT
 public:
-    explicit GameDriver(Game& g, QObject* parent = nullptr);
+    GameDriver(Game& g, ScreenHost& screens, QObject* parent = nullptr);
     ~GameDriver() override;
 
     // StartGame, then the ticks in the chosen timing mode. False when no
@@ -32,17 +34,6 @@ public:
     // True while ticks are being driven.
     bool running() const { return timer_.isActive(); }
 
-    // The cockpit (created on first use), shown maximised.
-    frmMain& cockpit();
-    bool cockpitLoaded() const { return !cockpit_.isNull(); }
-    void showCockpit();
-    void hideCockpit();
-    // Unloads the cockpit: hidden at once, destroyed (and its state record
-    // back to its design values) once no tick is in progress.
-    void unloadCockpit();
-    // Mirrors the cockpit's state record now.
-    void refreshCockpit();
-
     // One timer event (public for tests).
     void onTimer();
 
@@ -50,14 +41,13 @@ public:
     static constexpr int PausedPollMs = 15;
 
 private:
+    void pass();
     void afterTick();
-    void finishUnload();
 
     Game& g_;
+    ScreenHost& screens_;
     QTimer timer_;
     bool wideOpen_ = false;
-    bool unloadPending_ = false;
-    QPointer<frmMain> cockpit_;
 };
 
 } // namespace kestrov

@@ -1,6 +1,7 @@
 #include "core/screens/QtGameUi.h"
 
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -77,32 +78,32 @@ MsgResult QtGameUi::MessageBoxWithIcon(const QString& text, MsgButtons buttons, 
 
 void QtGameUi::OpenScreen(ScreenId screen)
 {
-    app_.openScreen(screen);
+    screens_.open(screen);
 }
 
 void QtGameUi::ShowScreen(ScreenId screen)
 {
-    app_.showScreen(screen);
+    screens_.show(screen);
 }
 
 void QtGameUi::HideScreen(ScreenId screen)
 {
-    app_.hideScreen(screen);
+    screens_.hide(screen);
 }
 
 void QtGameUi::UnloadScreen(ScreenId screen)
 {
-    app_.unloadScreen(screen);
+    screens_.unload(screen);
 }
 
 void QtGameUi::RefreshScreen(ScreenId screen)
 {
-    app_.refreshScreen(screen);
+    screens_.refresh(screen);
 }
 
 void QtGameUi::ShowMenuWithNextTip()
 {
-    app_.showMenu();
+    shell_.showMenu();
 }
 
 void QtGameUi::PresentViewport()

@@ -1,17 +1,18 @@
 #pragma once
 // The program's GameUi on Qt: message boxes with the program's title (and no
-// icon unless asked for), screens through the App, yielding through the event loop, the clock.
+// icon unless asked for), screens through the screen host, yielding through the event loop, the clock.
 
 #include "core/GameUi.h"
 #include "platform/FramePacer.h"
 
 namespace kestrov {
 
-class App;
+class ScreenHost;
+class Shell;
 
 class QtGameUi final : public GameUi {
 public:
-    explicit QtGameUi(App& app) : app_(app) {}
+    QtGameUi(ScreenHost& screens, Shell& shell) : screens_(screens), shell_(shell) {}
 
     MsgResult MessageBox(const QString& text, MsgButtons buttons) override;
     MsgResult MessageBoxWithIcon(const QString& text, MsgButtons buttons, MsgIcon icon) override;
@@ -30,7 +31,8 @@ public:
     static QString DisplayText(const QString& text);
 
 private:
-    App& app_;
+    ScreenHost& screens_;
+    Shell& shell_;
     FramePacer pacer_;
 };
 

@@ -9,6 +9,16 @@
 
 namespace kestrov {
 
+// A window's border, by the kind of screen (each screen's row in the screen
+// table, core/screens/ScreenTable.h, names its kind).
+enum class WindowKind {
+    FullScreen,        // borderless and maximised: menu, splash, cockpit
+    Dialog,            // a fixed dialog: title and close box, stays above its owner
+    ToolWindow,        // a small tool window over its owner: title and close box
+    MinimisableDialog, // a dialog that can be minimised (the pause dialog)
+    Window,            // a sizable window of its own (help)
+};
+
 // The frame of a fixed-size dialog: a title bar with only the close box.
 inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
                                                     | Qt::CustomizeWindowHint | Qt::WindowTitleHint

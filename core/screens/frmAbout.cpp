@@ -2,7 +2,8 @@
 
 #include "core/Game.h"
 #include "core/Sound.h"
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
 
@@ -11,8 +12,8 @@
 
 namespace kestrov {
 
-frmAbout::frmAbout(App& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app)
+frmAbout::frmAbout(const ScreenContext& ctx)
+    : QDialog(ctx.owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     UseBlackScreen(this);
@@ -57,7 +58,7 @@ frmAbout::frmAbout(App& app, QWidget* parent)
 
 void frmAbout::cmdOK_Click()
 {
-    PlaySound(app_.game(), SoundClick);
+    PlaySound(ctx_.g, SoundClick);
     hide();
     done(QDialog::Accepted);
 }

@@ -3,17 +3,18 @@
 // title "'Kestrovan' Beta", the credits and an OK picture button that is
 // both the default and the cancel button. Created for each display.
 
+#include "core/screens/ScreenTable.h"
+
 #include <QDialog>
 
 namespace kestrov {
 
-class App;
 class PictureButton;
 
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(App& app, QWidget* parent = nullptr);
+    explicit frmAbout(const ScreenContext& ctx);
 
     // PlaySound(7), then the box closes.
     void cmdOK_Click();
@@ -23,7 +24,7 @@ public slots:
     void reject() override; // Esc: the cancel button
 
 private:
-    App& app_;
+    ScreenContext ctx_;
     PictureButton* cmdOK_;
 };
 

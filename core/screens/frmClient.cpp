@@ -2,7 +2,8 @@
 
 #include "core/Game.h"
 #include "core/Startup.h"
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmStart.h"
@@ -20,16 +21,16 @@
 
 namespace kestrov {
 
-frmClient::frmClient(App& app)
+frmClient::frmClient(const ScreenContext& ctx)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app)
+      ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Start New Game"));
     UseBlackScreen(this);
 
     auto* label1 = new QLabel(QStringLiteral("Enter your callsign:"), this);
     // Form_Load: the last callsign used, or the design text.
-    txtPlayer_ = new QLineEdit(NewGameCallsign(app_.game()), this);
+    txtPlayer_ = new QLineEdit(NewGameCallsign(ctx_.g), this);
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setPointSizeF(9.75);
     txtPlayer_->setFont(boxFont);
@@ -94,20 +95,19 @@ bool frmClient::eventFilter(QObject* watched, QEvent* event)
 
 void frmClient::cmdConnect_Click()
 {
-    Game& g = app_.game();
+    Game& g = ctx_.g;
     if (!ConfirmNewGame(g, txtPlayer_->text(), txtName_->text()))
         return;
     hide();
-    frmStart& splash = app_.start();
-    splash.showSplash();
-    app_.unloadClient();
-    app_.menu().hide();
-    app_.startGameFromMenu();
+    ctx_.screens.show(ScreenId::Splash);
+    ctx_.screens.unload(ScreenId::Client);
+    ctx_.screens.hide(ScreenId::Menu);
+    ctx_.shell.startGame();
 }
 
 void frmClient::cmdDisconnect_Click()
 {
-    app_.unloadClient();
+    ctx_.screens.unload(ScreenId::Client);
 }
 
 void frmClient::reject()

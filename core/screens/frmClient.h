@@ -4,6 +4,8 @@
 // stores both and starts the game; the cancel button (Esc) goes back to the
 // menu. Clicking into a box selects its whole text.
 
+#include "core/screens/ScreenTable.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,13 +13,12 @@ class QLineEdit;
 
 namespace kestrov {
 
-class App;
 class PictureButton;
 
 class frmClient : public QDialog {
     Q_OBJECT
 public:
-    explicit frmClient(App& app);
+    explicit frmClient(const ScreenContext& ctx);
 
     void cmdConnect_Click();
     void cmdDisconnect_Click();
@@ -34,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    App& app_;
+    ScreenContext ctx_;
     QLineEdit* txtPlayer_;
     QLineEdit* txtName_;
     PictureButton* cmdConnect_;

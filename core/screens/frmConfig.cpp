@@ -3,7 +3,8 @@
 #include "core/Game.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
 #include "core/screens/ScreenStyle.h"
 #include "core/screens/PictureButton.h"
 
@@ -21,9 +22,9 @@
 
 namespace kestrov {
 
-frmConfig::frmConfig(App& app)
+frmConfig::frmConfig(const ScreenContext& ctx)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app)
+      ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Preferences"));
     setAutoFillBackground(true);
@@ -109,7 +110,7 @@ frmConfig::frmConfig(App& app)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // What the player changes goes straight into the live options.
-    Options& o = app_.game().options;
+    Options& o = ctx_.g.options;
     connect(optSpeed_[0], &QRadioButton::clicked, this, [&o] { o.RunWideOpen = true; });
     connect(optSpeed_[1], &QRadioButton::clicked, this, [&o] { o.RunWideOpen = false; });
     connect(sldSpeed_, &QSlider::valueChanged, this, [&o](int v) { o.SpeedInterval = v; });
@@ -135,13 +136,13 @@ frmConfig::frmConfig(App& app)
     connect(cmdHelp_, &QPushButton::clicked, this, &frmConfig::cmdHelp_Click);
 
     // Form_Load.
-    EnsureConfigLoaded(app_.game());
+    EnsureConfigLoaded(ctx_.g);
     refresh();
 }
 
 void frmConfig::refresh()
 {
-    const Options& o = app_.game().options;
+    const Options& o = ctx_.g.options;
     {
         const QSignalBlocker b0(optSpeed_[0]), b1(optSpeed_[1]), b2(sldSpeed_);
         optSpeed_[o.RunWideOpen ? 0 : 1]->setChecked(true);
@@ -163,32 +164,32 @@ void frmConfig::refresh()
 
 void frmConfig::Form_Activate()
 {
-    ConfigActivate(app_.game());
+    ConfigActivate(ctx_.g);
     refresh();
 }
 
 void frmConfig::ChkWsize_Click()
 {
-    ChkWsizeClick(app_.game());
+    ChkWsizeClick(ctx_.g);
     refresh();
 }
 
 void frmConfig::optDraw_Click(int index)
 {
-    OptDrawClick(app_.game(), index);
+    OptDrawClick(ctx_.g, index);
     refresh();
 }
 
 void frmConfig::cmdConfig_Click()
 {
-    PlaySound(app_.game(), SoundClick);
+    PlaySound(ctx_.g, SoundClick);
     hide();
 }
 
 void frmConfig::cmdHelp_Click()
 {
-    PlaySound(app_.game(), SoundClick);
-    app_.openHelp();
+    PlaySound(ctx_.g, SoundClick);
+    ctx_.shell.openHelp();
 }
 
 void frmConfig::reject()
@@ -206,14 +207,14 @@ void frmConfig::closeEvent(QCloseEvent* event)
 {
     // Form_Unload is cancelled: the dialog only hides.
     event->ignore();
-    PlaySound(app_.game(), SoundClick);
+    PlaySound(ctx_.g, SoundClick);
     hide();
 }
 
 void frmConfig::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        app_.openHelp();
+        ctx_.shell.openHelp();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -4,6 +4,8 @@
 // (core/Settings.h) may change the record too, and refresh() mirrors it back.
 // The dialog is never unloaded: OK, Esc and the close box only hide it.
 
+#include "core/screens/ScreenTable.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -14,13 +16,12 @@ class QSlider;
 
 namespace kestrov {
 
-class App;
 class PictureButton;
 
 class frmConfig : public QDialog {
     Q_OBJECT
 public:
-    explicit frmConfig(App& app);
+    explicit frmConfig(const ScreenContext& ctx);
 
     // Mirrors g.options into the controls (no handler runs).
     void refresh();
@@ -51,7 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    App& app_;
+    ScreenContext ctx_;
     QGroupBox* frame1_;
     QRadioButton* optSpeed_[2];
     QSlider* sldSpeed_;

@@ -3,10 +3,9 @@
 #include "core/Game.h"
 #include "core/Sound.h"
 #include "core/Startup.h"
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
 #include "core/screens/PictureButton.h"
-#include "core/screens/frmAbout.h"
-#include "core/screens/frmConfig.h"
 #include "resources/Pictures.h"
 
 #include <QCloseEvent>
@@ -25,8 +24,8 @@ constexpr int kTipHeight = 38;
 constexpr int kTipPictureSize = 24;
 } // namespace
 
-frmMenu::frmMenu(App& app)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
+frmMenu::frmMenu(const ScreenContext& ctx)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     setAutoFillBackground(true);
@@ -45,6 +44,7 @@ frmMenu::frmMenu(App& app)
     for (int i = 0; i < count; ++i) {
         buttons_[i] = new PictureButton(QStringLiteral("menuButtons"), i + 1, imgTitle_);
         buttons_[i]->move(left + i * (width + kButtonGap), kButtonTop);
+        buttons_[i]->installEventFilter(this); // Enter on any of them is New Game
     }
     connect(buttons_[0], &QPushButton::clicked, this, &frmMenu::cmdNewGame_Click);
     connect(buttons_[1], &QPushButton::clicked, this, &frmMenu::Command3_Click);
@@ -77,7 +77,7 @@ frmMenu::frmMenu(App& app)
     buttons_[0]->setFocus();
 
     // Form_Load: the tip of the moment.
-    ShowNextTip(app_.game());
+    ShowNextTip(ctx_.g);
     refresh();
 }
 
@@ -88,7 +88,7 @@ QPixmap frmMenu::titlePicture() const
 
 void frmMenu::refresh()
 {
-    lblTip_->setText(app_.game().Menu.TipText);
+    lblTip_->setText(ctx_.g.Menu.TipText);
 }
 
 void frmMenu::centreTitle()
@@ -113,7 +113,7 @@ void frmMenu::keyPressEvent(QKeyEvent* event)
         buttons_[5]->click(); // the cancel button
         return;
     case Qt::Key_F1:
-        app_.openHelp();
+        ctx_.shell.openHelp();
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -124,11 +124,27 @@ void frmMenu::closeEvent(QCloseEvent* event)
 {
     // Form_Unload: closing the menu ends the program.
     event->ignore();
-    app_.quitGame();
+    ctx_.shell.quitGame();
+}
+
+void frmMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    buttons_[0]->setFocus(); // each time the menu comes back
 }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter is New Game whichever button has the focus: New Game is the
+    // menu's default button.
+    if (event->type() == QEvent::KeyPress && watched != image1_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                buttons_[0]->click();
+            return true;
+        }
+    }
     if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && image1_->rect().contains(mouse->position().toPoint())) {
@@ -141,42 +157,41 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 
 void frmMenu::cmdNewGame_Click()
 {
-    app_.newGame();
+    ctx_.shell.newGame();
 }
 
 void frmMenu::Command3_Click()
 {
-    app_.openLoadDialog();
+    ctx_.shell.openLoadDialog();
 }
 
 void frmMenu::cmdConfig_Click()
 {
-    PlaySound(app_.game(), SoundClick);
-    app_.showModal(app_.config());
+    PlaySound(ctx_.g, SoundClick);
+    ctx_.screens.open(ScreenId::Config);
 }
 
 void frmMenu::cmdHelp_Click()
 {
-    app_.openHelp();
+    ctx_.shell.openHelp();
 }
 
 void frmMenu::cmdAbout_Click()
 {
-    PlaySound(app_.game(), SoundClick);
-    frmAbout about(app_, this);
-    app_.showModal(about);
+    PlaySound(ctx_.g, SoundClick);
+    ctx_.screens.open(ScreenId::About);
 }
 
 void frmMenu::cmdExit_Click()
 {
-    PlaySound(app_.game(), SoundClick);
-    app_.quitGame();
+    PlaySound(ctx_.g, SoundClick);
+    ctx_.shell.quitGame();
 }
 
 void frmMenu::Image1_Click()
 {
-    PlaySound(app_.game(), SoundClick);
-    ShowNextTip(app_.game());
+    PlaySound(ctx_.g, SoundClick);
+    ShowNextTip(ctx_.g);
     refresh();
 }
 

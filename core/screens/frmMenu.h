@@ -2,9 +2,12 @@
 // frmMenu, the main menu: black, borderless and maximised, with the 640 x 240
 // title picture in the middle holding the six picture buttons (New Game,
 // Load, Options, Help, About, Exit) and the tip of the moment with its
-// "next tip" picture. Enter presses New Game, Esc presses Exit, F1 opens the
+// "next tip" picture. Enter presses New Game (whichever button has the
+// focus, every time the menu is shown), Esc presses Exit, F1 opens the
 // help; closing the window ends the program. The tip line mirrors
 // g.Menu.TipText.
+
+#include "core/screens/ScreenTable.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,13 +16,12 @@ class QLabel;
 
 namespace kestrov {
 
-class App;
 class PictureButton;
 
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMenu(App& app);
+    explicit frmMenu(const ScreenContext& ctx);
 
     // The title picture alone (the splash shows it too).
     QPixmap titlePicture() const;
@@ -43,13 +45,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void centreTitle();
 
-    App& app_;
+    ScreenContext ctx_;
     QLabel* imgTitle_;
     PictureButton* buttons_[6];
     QLabel* lblTip_;

@@ -2,11 +2,12 @@
 
 #include "core/Game.h"
 #include "core/PauseRules.h"
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
 #include "core/screens/ScreenStyle.h"
 #include "core/screens/GameDriver.h"
 #include "core/screens/PictureButton.h"
-#include "core/screens/frmMain.h"
+#include "flight/screens/frmMain.h"
 #include "resources/ArtStyle.h"
 
 #include <QCheckBox>
@@ -61,9 +62,9 @@ constexpr int ButtonHeight = 28;
 
 } // namespace
 
-frmPauseGame::frmPauseGame(App& app)
+frmPauseGame::frmPauseGame(const ScreenContext& ctx)
     : QDialog(nullptr, FixedDialogFlags | Qt::WindowMinimizeButtonHint),
-      app_(app), g_(app.game())
+      ctx_(ctx), g_(ctx.g)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     UseBlackScreen(this);
@@ -165,7 +166,7 @@ void frmPauseGame::cmdTerminate_Click()
 {
     // QuitGame ends the program at once: the unload rule does not run, so
     // options changed in this pause are not stored.
-    app_.quitGame();
+    ctx_.shell.quitGame();
 }
 
 void frmPauseGame::reject()
@@ -192,10 +193,9 @@ void frmPauseGame::changeEvent(QEvent* event)
         centre();
         return;
     }
-    if (app_.driver().cockpitLoaded()) {
-        QWidget& cockpit = app_.driver().cockpit();
-        if (!(cockpit.windowState() & Qt::WindowMinimized))
-            cockpit.setWindowState(cockpit.windowState() | Qt::WindowMinimized);
+    if (QWidget* cockpit = ctx_.screens.loaded(ScreenId::Cockpit)) {
+        if (!(cockpit->windowState() & Qt::WindowMinimized))
+            cockpit->setWindowState(cockpit->windowState() | Qt::WindowMinimized);
     }
 }
 

@@ -10,6 +10,8 @@
 // cockpit hidden. Minimising the dialog minimises the cockpit too; restored,
 // it is centred on the screen. Enter and Esc resume; so does the close box.
 
+#include "core/screens/ScreenTable.h"
+
 #include <QDialog>
 #include <QPushButton>
 
@@ -18,7 +20,6 @@ class QLabel;
 
 namespace kestrov {
 
-class App;
 class Game;
 class PictureButton;
 
@@ -27,7 +28,7 @@ class frmPauseGame : public QDialog {
 public:
     // Loads the dialog (its options from the settings file) unless the game
     // start has loaded it already.
-    explicit frmPauseGame(App& app);
+    explicit frmPauseGame(const ScreenContext& ctx);
 
     // Mirrors g.PauseDialog into the boxes (no handler runs).
     void refresh();
@@ -60,7 +61,7 @@ protected:
 private:
     void centre();
 
-    App& app_;
+    ScreenContext ctx_;
     Game& g_;
     QLabel* label6_;
     QCheckBox* chkGTSleftAlign_;

@@ -1,7 +1,8 @@
 #include "core/screens/frmStart.h"
 
 #include "core/Game.h"
-#include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/frmMenu.h"
 #include "core/screens/frmMenu.h"
 #include "core/screens/ScreenStyle.h"
 
@@ -10,8 +11,8 @@
 
 namespace kestrov {
 
-frmStart::frmStart(App& app)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
+frmStart::frmStart(const ScreenContext& ctx)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -23,7 +24,7 @@ frmStart::frmStart(App& app)
         imgTitle_[i]->setFixedSize(640, 240);
     }
     // Form_Load: the title picture is the menu's (touching it loads the menu).
-    imgTitle_[0]->setPixmap(app_.menu().titlePicture());
+    imgTitle_[0]->setPixmap(ctx_.screens.get<frmMenu>(ScreenId::Menu).titlePicture());
     imgTitle_[1]->hide();
 
     lblWait_ = new QLabel(this);
@@ -42,7 +43,7 @@ frmStart::frmStart(App& app)
 
 void frmStart::showSplash()
 {
-    App::showMaximised(*this);
+    ScreenHost::showMaximised(*this);
     centreTitles();
     repaint();
 }
@@ -56,7 +57,7 @@ void frmStart::centreTitles()
 
 void frmStart::refresh()
 {
-    const SplashState& s = app_.game().Splash;
+    const SplashState& s = ctx_.g.Splash;
     lblWait_->setText(s.WaitText);
     lblWait_->adjustSize();
     progress_->setMaximum(s.ProgressMax);

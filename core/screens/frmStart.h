@@ -4,6 +4,8 @@
 // that the game start shows and steps. It mirrors g.Splash (core/ShellState.h):
 // a rule writes the record, then refresh() shows it.
 
+#include "core/screens/ScreenTable.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -11,12 +13,11 @@ class QProgressBar;
 
 namespace kestrov {
 
-class App;
 
 class frmStart : public QWidget {
     Q_OBJECT
 public:
-    explicit frmStart(App& app);
+    explicit frmStart(const ScreenContext& ctx);
 
     // Shows the splash maximised with the hourglass pointer.
     void showSplash();
@@ -33,7 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    App& app_;
+    ScreenContext ctx_;
     QLabel* imgTitle_[2];
     QLabel* lblWait_;
     QProgressBar* progress_;

@@ -158,7 +158,7 @@ void frmPlanetTrade::syncFromState()
         imgPlanet_->clear();
     else
         imgPlanet_->setPixmap(QPixmap::fromImage(Pictures().picture(t.imgPlanet.list, t.imgPlanet.index)));
-    lblCash_->setText(g_.TradeScreen.lblCash.isEmpty() ? QStringLiteral("$0") : g_.TradeScreen.lblCash);
+    lblCash_->setText(g_.TradeCenter.lblCash.isEmpty() ? QStringLiteral("$0") : g_.TradeCenter.lblCash);
     if (stationShown_ != t.StationVersion)
         fillStationList();
     if (shipShown_ != t.ShipVersion)

@@ -10,7 +10,7 @@
 // list sorts by the shown text of a column (a column's first click sorts it
 // ascending, the next ones flip the order) and keeps that order when it is
 // refilled. Both lists select one row at most. The window mirrors
-// g.TradeCenter (planets/PlanetState.h) and the cash label of g.TradeScreen.
+// g.TradeCenter (planets/PlanetState.h).
 
 #include <QDialog>
 

@@ -140,7 +140,7 @@ TEST_P(CashDisplay, OnTheCockpitAndTheTradeCenter)
     g->Cash = Currency::fromDouble(GetParam().cash);
     UpdateCashDisplay(*g);
     EXPECT_EQ(g->Cockpit.lblCash, GetParam().text);
-    EXPECT_EQ(g->TradeScreen.lblCash, GetParam().text);
+    EXPECT_EQ(g->TradeCenter.lblCash, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, CashDisplay, testing::Values(

@@ -5,6 +5,7 @@
 #include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
+#include "core/CockpitLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(NewGame, CashDateAndCounters)
     auto g = NewGame();
     EXPECT_EQ(g->Cash, Currency(4000));
     EXPECT_EQ(g->Cockpit.lblCash, "$4,000.00");
-    EXPECT_EQ(g->TradeScreen.lblCash, "$4,000.00");
+    EXPECT_EQ(g->TradeCenter.lblCash, "$4,000.00");
     EXPECT_EQ(g->GameDate, 3000.0);
     EXPECT_EQ(g->DayCountdown, 0);
     EXPECT_EQ(g->PayrollDay, 1);

@@ -108,8 +108,8 @@ TEST(SettingValues, CheckBoxValues)
     struct Case { const char* text; std::optional<std::int16_t> value; };
     const Case cases[] = {
         {"0", 0}, {"1", 1}, {"2", 2}, {" 1 ", 1}, {" 0", 0}, {"1abc", 1}, {"0.5", 0}, {"1.5", 2},
-        {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt}, {"3", std::nullopt},
-        {"-1", std::nullopt}, {"70000", std::nullopt}, {"1e999", std::nullopt}, {"-", std::nullopt},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"abc", 0}, {"3", std::nullopt},
+        {"-1", std::nullopt}, {"70000", std::nullopt}, {"1e999", std::nullopt}, {"-", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckBoxValue(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -121,7 +121,7 @@ TEST(SettingValues, LongValues)
     EXPECT_EQ(LongValue(QStringLiteral("-3")), -3);
     EXPECT_EQ(LongValue(QStringLiteral("2147483647")), 2147483647);
     EXPECT_EQ(LongValue(QStringLiteral("2147483648")), std::nullopt);
-    EXPECT_EQ(LongValue(QStringLiteral("letters")), std::nullopt);
+    EXPECT_EQ(LongValue(QStringLiteral("letters")), 0); // letters only read as 0
     EXPECT_EQ(TrimmedCheckText(1), QStringLiteral("1"));
     EXPECT_EQ(TrimmedCheckText(0), QStringLiteral("0"));
 }
@@ -150,7 +150,7 @@ TEST_F(SettingsTest, StoredTogglesAreApplied)
 
 TEST_F(SettingsTest, BadStoredValuesCountAsAbsent)
 {
-    const char* bad[] = {"abc", "3", "-1", "99999", "1e999", "", "  "};
+    const char* bad[] = {"3", "-1", "99999", "1e999", "", "  "};
     for (const char* value : bad) {
         auto fresh = test::MakeGame();
         fresh->AppFolder = g->AppFolder;
@@ -159,6 +159,14 @@ TEST_F(SettingsTest, BadStoredValuesCountAsAbsent)
         EXPECT_EQ(fresh->options.SoundEffects, 1) << value;
         EXPECT_EQ(fresh->options.LowRes, 0) << value;
     }
+}
+
+TEST_F(SettingsTest, LettersOnlyReadAsZero)
+{
+    WriteFile(path, QByteArray("[Options]\nSoundFX_Toggle=abc\nWsize_Toggle=on\n"));
+    LoadOptions(*g);
+    EXPECT_EQ(g->options.SoundEffects, 0); // "abc" switches sound off
+    EXPECT_EQ(g->options.LowRes, 0);
 }
 
 TEST_F(SettingsTest, SaveOptionsWritesTheTwoTogglesTrimmed)

@@ -165,17 +165,23 @@ protected:
     test::RecordingUi ui;
 };
 
-TEST_F(NewGameTest, AnEmptyOrBlankCallsignIsRefusedAndNothingChanges)
+TEST_F(NewGameTest, AnEmptyCallsignIsRefusedAndNothingChanges)
 {
-    for (const char* callsign : {"", "   "}) {
-        ui.messages.clear();
-        g->PlayerName = QStringLiteral("before");
-        EXPECT_FALSE(ConfirmNewGame(*g, QString::fromLatin1(callsign), QStringLiteral("Ship 1")));
-        EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Please enter callsign (player name).")});
-        EXPECT_EQ(g->PlayerName, QStringLiteral("before"));
-        EXPECT_TRUE(g->FirstShipName.isEmpty());
-        EXPECT_TRUE(ReadSetting(*g, SettingKey::LastPlayer).isEmpty());
-    }
+    g->PlayerName = QStringLiteral("before");
+    EXPECT_FALSE(ConfirmNewGame(*g, QString(), QStringLiteral("Ship 1")));
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Please enter callsign (player name).")});
+    EXPECT_EQ(g->PlayerName, QStringLiteral("before"));
+    EXPECT_TRUE(g->FirstShipName.isEmpty());
+    EXPECT_TRUE(ReadSetting(*g, SettingKey::LastPlayer).isEmpty());
+}
+
+TEST_F(NewGameTest, ABlankCallsignPassesAndGivesAnEmptyPlayerName)
+{
+    g->PlayerName = QStringLiteral("before");
+    EXPECT_TRUE(ConfirmNewGame(*g, QStringLiteral("   "), QStringLiteral("Ship 1")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(g->PlayerName, QString());
+    EXPECT_EQ(g->FirstShipName, QStringLiteral("Ship 1"));
 }
 
 TEST_F(NewGameTest, TheCallsignIsTrimmedAndTheShipNameKeptAsTyped)

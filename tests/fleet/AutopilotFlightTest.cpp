@@ -9,6 +9,7 @@
 #include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
+#include "core/CockpitLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -84,6 +84,6 @@ TEST(CargoHold, SellAllPaysEveryUnitAndRestocks)
     EXPECT_EQ(Items(g->flown()), (std::vector<std::int32_t>{E, E, 2, E, E, E, E, E, E, E}));
     ASSERT_EQ(g->TradeCenter.Ship.size(), 1);
     EXPECT_EQ(g->TradeCenter.Ship[0].Item, QStringLiteral("Beer"));
-    EXPECT_EQ(g->TradeScreen.lblCash, QStringLiteral("$4,062.50"));
+    EXPECT_EQ(g->TradeCenter.lblCash, QStringLiteral("$4,062.50"));
     EXPECT_EQ(g->Cockpit.lblCash, QStringLiteral("$4,062.50"));
 }

@@ -137,7 +137,7 @@ TEST(Landing, ALandingPreparesThePlanetAndTradeScreens)
     EXPECT_DOUBLE_EQ(f.g->flown().Fuel, 1000); // topped off
     EXPECT_EQ(f.g->Cash, Currency(3500));
     EXPECT_EQ(f.g->MessageQueue[0], QStringLiteral("Lark: topping off tanks -- fuel cost was $500.00"));
-    EXPECT_EQ(f.g->TradeScreen.lblCash, QStringLiteral("$3,500.00"));
+    EXPECT_EQ(f.g->TradeCenter.lblCash, QStringLiteral("$3,500.00"));
     EXPECT_EQ(f.g->TradeCenter.Ship.size(), 2);
     EXPECT_EQ(f.g->TradeCenter.Station.size(), CommodityCount);
     EXPECT_EQ(f.ui.screens, std::vector<ScreenId>{ScreenId::Planet});

@@ -133,7 +133,7 @@ TEST(Trading, TheDialogWalksDownToWhatTheCashPays)
     EXPECT_EQ(m.g->flown().Cargo[2].PaidPrice, Money(20));
     EXPECT_EQ(m.g->TradeCenter.Ship.size(), 3);
     EXPECT_EQ(m.g->TradeCenter.Station[0].Count, QStringLiteral("022"));
-    EXPECT_EQ(m.g->TradeScreen.lblCash, QStringLiteral("$10.00"));
+    EXPECT_EQ(m.g->TradeCenter.lblCash, QStringLiteral("$10.00"));
     EXPECT_EQ(m.g->Quanity.lblQuanity, QStringLiteral("0")); // the dialog is unloaded
 }
 

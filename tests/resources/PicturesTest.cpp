@@ -3,7 +3,7 @@
 // transparent pictures are clear where nothing is drawn.
 
 #include "core/Table.h"
-#include "resources/CockpitLayout.h"
+#include "resources/ScannerLayout.h"
 #include "resources/Pictures.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The cockpit window: its controls, the key preview feeding the key table,
 // the clicks reaching their entry points, and the layout it mirrors.
-#include "core/screens/frmMain.h"
+#include "flight/screens/frmMain.h"
 
 #include "core/CockpitLayout.h"
 #include "core/Game.h"

@@ -2,9 +2,12 @@
 #include "core/GameTick.h"
 #include "core/TickSteps.h"
 #include "core/screens/GameDriver.h"
-#include "core/screens/frmMain.h"
+#include "core/screens/ScreenHost.h"
+#include "core/screens/Shell.h"
+#include "flight/screens/frmMain.h"
 #include "platform/Display.h"
 #include "support/TestWorld.h"
+#include "core/CockpitLayout.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,10 +20,20 @@ using namespace kestrov;
 
 namespace {
 
-// The program's screen handling as far as the cockpit goes.
+// The program's screen handling, without the program's own actions.
+class NoShell final : public Shell {
+public:
+    void newGame() override {}
+    void startGame() override {}
+    void openLoadDialog() override {}
+    void showMenu() override {}
+    void openHelp() override {}
+    void quitGame() override {}
+};
+
 class DriverUi final : public GameUi {
 public:
-    GameDriver* driver = nullptr;
+    ScreenHost* screens = nullptr;
     std::function<void()> onDoEvents;
     int menus = 0;
 
@@ -36,23 +49,11 @@ public:
     void ShowScreen(ScreenId s) override
     {
         if (s == ScreenId::Cockpit)
-            driver->showCockpit();
+            screens->show(s);
     }
-    void HideScreen(ScreenId s) override
-    {
-        if (s == ScreenId::Cockpit)
-            driver->hideCockpit();
-    }
-    void UnloadScreen(ScreenId s) override
-    {
-        if (s == ScreenId::Cockpit)
-            driver->unloadCockpit();
-    }
-    void RefreshScreen(ScreenId s) override
-    {
-        if (s == ScreenId::Cockpit)
-            driver->refreshCockpit();
-    }
+    void HideScreen(ScreenId s) override { screens->hide(s); }
+    void UnloadScreen(ScreenId s) override { screens->unload(s); }
+    void RefreshScreen(ScreenId s) override { screens->refresh(s); }
     void ShowMenuWithNextTip() override { ++menus; }
 };
 
@@ -62,8 +63,9 @@ protected:
     {
         SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         g = test::MakeGame();
-        driver = std::make_unique<GameDriver>(*g);
-        ui.driver = driver.get();
+        screens = std::make_unique<ScreenHost>(*g, shell, MakeScreenTable());
+        driver = std::make_unique<GameDriver>(*g, *screens);
+        ui.screens = screens.get();
         g->setUi(&ui);
         LayoutCockpit(*g);
         g->FirstShipName = "Pelican";
@@ -71,6 +73,7 @@ protected:
     void TearDown() override
     {
         driver.reset();
+        screens.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g->setUi(nullptr);
         SetDisplayOverride(std::nullopt);
@@ -86,8 +89,13 @@ protected:
         return done();
     }
 
+    frmMain& cockpit() { return screens->get<frmMain>(ScreenId::Cockpit); }
+    bool cockpitLoaded() const { return screens->loaded(ScreenId::Cockpit) != nullptr; }
+
+    NoShell shell;
     DriverUi ui;
     std::unique_ptr<Game> g;
+    std::unique_ptr<ScreenHost> screens;
     std::unique_ptr<GameDriver> driver;
 };
 
@@ -98,19 +106,19 @@ TEST_F(Driven, LimitModeTicksOnTheTimerAndTheDateAdvances)
     g->options.RunWideOpen = false;
     g->options.SpeedInterval = 1;
     ASSERT_TRUE(driver->startGame());
-    ASSERT_TRUE(driver->cockpitLoaded());
-    EXPECT_TRUE(driver->cockpit().isVisible());
-    EXPECT_EQ(driver->cockpit().lblShipName()->text(), "Pelican");
-    EXPECT_EQ(driver->cockpit().lblCash()->text(), "$4,000.00");
+    ASSERT_TRUE(cockpitLoaded());
+    EXPECT_TRUE(cockpit().isVisible());
+    EXPECT_EQ(cockpit().lblShipName()->text(), "Pelican");
+    EXPECT_EQ(cockpit().lblCash()->text(), "$4,000.00");
     ASSERT_TRUE(RunUntil([&] { return g->Cockpit.FramesPresented >= 1; }));
-    EXPECT_EQ(driver->cockpit().lblDate()->text(), "[3000.001]");
+    EXPECT_EQ(cockpit().lblDate()->text(), "[3000.001]");
 }
 
 TEST_F(Driven, RunWideOpenTicksBackToBack)
 {
     ASSERT_TRUE(driver->startGame());
     ASSERT_TRUE(RunUntil([&] { return g->Cockpit.lblDate == "[3000.002]"; }));
-    EXPECT_EQ(driver->cockpit().lblDate()->text(), "[3000.002]");
+    EXPECT_EQ(cockpit().lblDate()->text(), "[3000.002]");
     EXPECT_EQ(g->Cockpit.TicksDropped, 0u);
 }
 
@@ -147,17 +155,17 @@ TEST_F(Driven, ClosingTheCockpitInsideATickUnloadsItAfterTheTick)
     g->TickCount = 10;
     bool loadedInsideTick = false;
     ui.onDoEvents = [&] {
-        if (g->GameStopped == 0 && driver->cockpitLoaded()) {
-            driver->cockpit().close();      // Form_Unload: ReturnToMenu
-            driver->cockpit().close();      // a second close changes nothing more
-            loadedInsideTick = driver->cockpitLoaded();
+        if (g->GameStopped == 0 && cockpitLoaded()) {
+            cockpit().close();      // Form_Unload: ReturnToMenu
+            cockpit().close();      // a second close changes nothing more
+            loadedInsideTick = cockpitLoaded();
         }
     };
     driver->onTimer();
     EXPECT_TRUE(loadedInsideTick);          // the rest of the tick still had it
     EXPECT_EQ(g->GameStopped, 1);
     EXPECT_EQ(ui.menus, 1);                 // the next tip, once
-    EXPECT_FALSE(driver->cockpitLoaded());
+    EXPECT_FALSE(cockpitLoaded());
     EXPECT_FALSE(driver->running());
     EXPECT_EQ(g->Cockpit.lblDate, "[9999.999]"); // back to its design values
 }
@@ -168,9 +176,9 @@ TEST_F(Driven, ClosingTheCockpitBetweenTicksEndsTheGame)
     g->options.SpeedInterval = 1;
     ASSERT_TRUE(driver->startGame());
     ASSERT_TRUE(RunUntil([&] { return g->Cockpit.FramesPresented >= 1; }));
-    driver->cockpit().close();
+    cockpit().close();
     EXPECT_EQ(g->GameStopped, 1);
     EXPECT_EQ(ui.menus, 1);
-    EXPECT_FALSE(driver->cockpitLoaded());
+    EXPECT_FALSE(cockpitLoaded());
     ASSERT_TRUE(RunUntil([&] { return !driver->running(); }));
 }

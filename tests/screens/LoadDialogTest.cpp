@@ -6,6 +6,7 @@
 #include "core/GameTick.h"
 #include "core/SoundFakeMixer.h"
 #include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
 #include "core/screens/GameDriver.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmLoad.h"
@@ -148,7 +149,7 @@ TEST(LoadFromTheMenu, TheChosenGameStartsAfterTheDialogHasClosed)
         dialog->cmdOK()->click();
         startedInsideTheButton = g.GameStopped != 1;
     });
-    app->menu().Command3_Click();
+    app->screens().get<frmMenu>(ScreenId::Menu).Command3_Click();
 
     EXPECT_EQ(preview, (QStringList{"Player Name: Rook", "Date: 3000.004", "Cash: 1,234.50"}));
     EXPECT_FALSE(startedInsideTheButton);
@@ -161,7 +162,7 @@ TEST(LoadFromTheMenu, TheChosenGameStartsAfterTheDialogHasClosed)
     EXPECT_EQ(g.Ships[0].Cargo[2].Item, CargoEmpty);
     EXPECT_EQ(g.MessageQueue[0], QStringLiteral("[3000.004] Game Loaded..."));
     EXPECT_TRUE(app->driver().running());
-    EXPECT_FALSE(app->menu().isVisible());
+    EXPECT_FALSE(app->screens().get<frmMenu>(ScreenId::Menu).isVisible());
 
     ReturnToMenu(g);
     app.reset();

@@ -6,8 +6,9 @@
 #include "core/Settings.h"
 #include "core/SoundFakeMixer.h"
 #include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
 #include "core/screens/GameDriver.h"
-#include "core/screens/frmMain.h"
+#include "flight/screens/frmMain.h"
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmPauseGame.h"
 #include "core/screens/frmSave.h"
@@ -88,7 +89,7 @@ TEST_F(PauseDialogTest, EscPausesUntilTheDialogIsResumed)
     EXPECT_EQ(g().GamePaused, False16);
     EXPECT_EQ(Stored(SettingKey::GtsAlign), QStringLiteral(" 0"));
     EXPECT_EQ(Stored(SettingKey::JoystickEnable), QStringLiteral(" 1"));
-    EXPECT_TRUE(app->driver().cockpit().isVisible());
+    EXPECT_TRUE(app->screens().get<frmMain>(ScreenId::Cockpit).isVisible());
     EXPECT_EQ(g().GameStopped, 0);
 }
 
@@ -97,7 +98,7 @@ TEST_F(PauseDialogTest, ScreenOnRightMovesThePanelBeforeTheDialogCloses)
     WhilePaused([&](frmPauseGame& dialog) {
         dialog.chkGTSleftAlign()->click();
         EXPECT_TRUE(g().CockpitLayout.PanelLeft);
-        EXPECT_EQ(app->driver().cockpit().picGTS()->x(), 0);
+        EXPECT_EQ(app->screens().get<frmMain>(ScreenId::Cockpit).picGTS()->x(), 0);
         dialog.cmdResume()->click();
     });
     EXPECT_EQ(Stored(SettingKey::GtsAlign), QStringLiteral(" 1"));
@@ -154,18 +155,18 @@ TEST_F(PauseDialogTest, ExitEndsTheGameAndShowsTheMenu)
     WhilePaused([&](frmPauseGame& dialog) { dialog.cmdExit()->click(); });
     EXPECT_EQ(g().GameStopped, 1);
     EXPECT_EQ(g().GamePaused, False16);
-    EXPECT_TRUE(app->menu().isVisible());
-    EXPECT_FALSE(app->driver().cockpitLoaded());
+    EXPECT_TRUE(app->screens().get<frmMenu>(ScreenId::Menu).isVisible());
+    EXPECT_FALSE((app->screens().loaded(ScreenId::Cockpit) != nullptr));
 }
 
 TEST_F(PauseDialogTest, TheMinimiseButtonPausesWithTheDialogMinimisedAndModeless)
 {
     MinimiseAndPause(g());
-    frmPauseGame& dialog = app->pause();
+    frmPauseGame& dialog = app->screens().get<frmPauseGame>(ScreenId::Pause);
     EXPECT_EQ(g().GamePaused, True16);
     EXPECT_TRUE(dialog.windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(dialog.isModal());
-    EXPECT_FALSE(app->driver().cockpit().isVisible());
+    EXPECT_FALSE(app->screens().get<frmMain>(ScreenId::Cockpit).isVisible());
 
     // Restored, the dialog stands in the middle of the screen.
     dialog.setWindowState(Qt::WindowNoState);
@@ -177,7 +178,7 @@ TEST_F(PauseDialogTest, TheMinimiseButtonPausesWithTheDialogMinimisedAndModeless
     dialog.cmdResume()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(g().GamePaused, False16);
-    EXPECT_TRUE(app->driver().cockpit().isVisible());
+    EXPECT_TRUE(app->screens().get<frmMain>(ScreenId::Cockpit).isVisible());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/SoundFakeMixer.h"
 #include "core/Startup.h"
 #include "core/screens/App.h"
+#include "core/screens/ScreenHost.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmAbout.h"
 #include "core/screens/frmClient.h"
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(ShellScreens, TheMenuShowsTheTipOfTheMomentAndTheNextOnClick)
 {
-    frmMenu& menu = app->menu();
+    frmMenu& menu = app->screens().get<frmMenu>(ScreenId::Menu);
     EXPECT_EQ(menu.lblTip()->text(), TipText(1));
     EXPECT_EQ(menu.imgTitle()->size(), QSize(640, 240));
     menu.Image1_Click();
@@ -82,7 +83,7 @@ TEST_F(ShellScreens, TheMenuShowsTheTipOfTheMomentAndTheNextOnClick)
 
 TEST_F(ShellScreens, TheSplashCentresTheMenuTitleAndMirrorsItsProgress)
 {
-    frmStart& splash = app->start();
+    frmStart& splash = app->screens().get<frmStart>(ScreenId::Splash);
     splash.resize(1000, 800);
     splash.centreTitles();
     EXPECT_EQ(splash.imgTitle(0)->geometry(), QRect(180, 280, 640, 240));
@@ -103,7 +104,7 @@ TEST_F(ShellScreens, TheSplashCentresTheMenuTitleAndMirrorsItsProgress)
 TEST_F(ShellScreens, EscOnTheMenuQuitsAndWritesTheTwoToggles)
 {
     LoadOptions(g());
-    frmMenu& menu = app->menu();
+    frmMenu& menu = app->screens().get<frmMenu>(ScreenId::Menu);
     KeyClick(&menu, Qt::Key_Escape);
     EXPECT_EQ(terminated, 1);
     EXPECT_EQ(ReadSetting(g(), SettingKey::SoundFx), QStringLiteral("1"));
@@ -112,18 +113,35 @@ TEST_F(ShellScreens, EscOnTheMenuQuitsAndWritesTheTwoToggles)
 
 TEST_F(ShellScreens, EnterOnTheMenuOpensTheNewGameScreen)
 {
-    frmMenu& menu = app->menu();
+    frmMenu& menu = app->screens().get<frmMenu>(ScreenId::Menu);
     QString seen;
     WhenModal([&](QWidget* modal) { seen = modal ? modal->windowTitle() : QString(); });
     KeyClick(&menu, Qt::Key_Return);
     EXPECT_EQ(seen, QStringLiteral("Start New Game"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(app->clientLoaded()); // closing the screen unloads it
+    EXPECT_FALSE((app->screens().loaded(ScreenId::Client) != nullptr)); // closing the screen unloads it
+}
+
+TEST_F(ShellScreens, EnterOnAnyFocusedMenuButtonStartsANewGameEveryTime)
+{
+    frmMenu& menu = app->screens().get<frmMenu>(ScreenId::Menu);
+    // After games started from the load and options buttons, whichever
+    // button kept the focus, Enter is New Game.
+    for (int focused : {1, 2, 5, 0}) {
+        app->showMenu();
+        menu.button(focused)->setFocus();
+        QString seen;
+        WhenModal([&](QWidget* modal) { seen = modal ? modal->windowTitle() : QString(); });
+        KeyClick(menu.button(focused), Qt::Key_Return);
+        EXPECT_EQ(seen, QStringLiteral("Start New Game")) << focused;
+        EXPECT_EQ(terminated, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ShellScreens, LowResOnALargeScreenSelectsStretchAndLocksTheDrawOptions)
 {
-    frmConfig& config = app->config();
+    frmConfig& config = app->screens().get<frmConfig>(ScreenId::Config);
     config.show();
     config.chkWsize()->click();
     EXPECT_EQ(g().options.LowRes, 1);
@@ -141,7 +159,7 @@ TEST_F(ShellScreens, LowResOnALargeScreenSelectsStretchAndLocksTheDrawOptions)
 TEST_F(ShellScreens, OnASmallScreenTheOptionsOpenWithLowResTickedAndLocked)
 {
     g().ScreenTooSmall = True16;
-    frmConfig& config = app->config();
+    frmConfig& config = app->screens().get<frmConfig>(ScreenId::Config);
     config.show();
     EXPECT_TRUE(config.chkWsize()->isChecked());
     EXPECT_FALSE(config.chkWsize()->isEnabled());
@@ -151,7 +169,7 @@ TEST_F(ShellScreens, OnASmallScreenTheOptionsOpenWithLowResTickedAndLocked)
 
 TEST_F(ShellScreens, TheOptionsDialogOnlyHides)
 {
-    frmConfig& config = app->config();
+    frmConfig& config = app->screens().get<frmConfig>(ScreenId::Config);
     config.show();
     config.chkQuickTurn()->click();
     config.close(); // the close box
@@ -160,7 +178,7 @@ TEST_F(ShellScreens, TheOptionsDialogOnlyHides)
     KeyClick(&config, Qt::Key_Escape);
     EXPECT_FALSE(config.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(&app->config(), &config); // the same instance, its settings kept
+    EXPECT_EQ(&app->screens().get<frmConfig>(ScreenId::Config), &config); // the same instance, its settings kept
     EXPECT_TRUE(config.chkQuickTurn()->isChecked());
     EXPECT_EQ(g().options.QuickTurn, 1);
 }
@@ -169,14 +187,14 @@ TEST_F(ShellScreens, ALockedSoundBoxShowsTheMixerFailure)
 {
     g().options.SoundEffects = 0;
     g().options.SoundEffectsEnabled = false;
-    frmConfig& config = app->config();
+    frmConfig& config = app->screens().get<frmConfig>(ScreenId::Config);
     EXPECT_FALSE(config.chkSFX()->isChecked());
     EXPECT_FALSE(config.chkSFX()->isEnabled());
 }
 
 TEST_F(ShellScreens, TheNewGameScreenChecksTheCallsignAndStartsTheGame)
 {
-    frmClient& client = app->client();
+    frmClient& client = app->screens().get<frmClient>(ScreenId::Client);
     EXPECT_EQ(client.txtPlayer()->text(), QStringLiteral("Trader"));
     EXPECT_EQ(client.txtName()->text(), QStringLiteral("Ship 1"));
     EXPECT_EQ(client.txtPlayer()->maxLength(), 126);
@@ -185,17 +203,17 @@ TEST_F(ShellScreens, TheNewGameScreenChecksTheCallsignAndStartsTheGame)
     client.txtPlayer()->setText(QStringLiteral("    "));
     client.cmdConnect()->click();
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Please enter callsign (player name).")});
-    EXPECT_TRUE(app->clientLoaded());
+    EXPECT_TRUE((app->screens().loaded(ScreenId::Client) != nullptr));
 
-    app->menu().show();
+    app->screens().get<frmMenu>(ScreenId::Menu).show();
     client.txtPlayer()->setText(QStringLiteral("  Ace  "));
     client.txtName()->setText(QStringLiteral("Starhopper"));
     client.cmdConnect()->click();
     EXPECT_EQ(g().PlayerName, QStringLiteral("Ace"));
     EXPECT_EQ(g().FirstShipName, QStringLiteral("Starhopper"));
     EXPECT_EQ(ReadSetting(g(), SettingKey::LastPlayer), QStringLiteral("Ace"));
-    EXPECT_FALSE(app->clientLoaded());
-    EXPECT_FALSE(app->menu().isVisible());
+    EXPECT_FALSE((app->screens().loaded(ScreenId::Client) != nullptr));
+    EXPECT_FALSE(app->screens().get<frmMenu>(ScreenId::Menu).isVisible());
 }
 
 TEST_F(ShellScreens, TheAboutBoxClosesWithEnterOrEsc)

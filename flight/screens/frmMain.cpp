@@ -1,4 +1,4 @@
-#include "core/screens/frmMain.h"
+#include "flight/screens/frmMain.h"
 
 #include "core/CockpitLayout.h"
 #include "core/EngineServices.h"
@@ -8,7 +8,7 @@
 #include "flight/Dashboard.h"
 #include "flight/MousePicking.h"
 #include "platform/KeyCodes.h"
-#include "resources/CockpitLayout.h"
+#include "resources/ScannerLayout.h"
 #include "resources/Pictures.h"
 
 #include <QCloseEvent>

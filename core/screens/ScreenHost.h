@@ -1,0 +1,80 @@
+#pragma once
+// Makes, opens, shows, hides and unloads the program's screens from the
+// screen table (core/screens/ScreenTable.h) and keeps the loaded ones.
+//
+//  - A screen kept until unloaded is made on first use and lives until
+//    unload(); one made per opening lives while it is open.
+//  - open() of a modal screen returns when it has closed (in the normal
+//    window state, application modal); of a modeless one, once it is shown.
+//  - An unload asked for while a tick is in progress hides the screen at once
+//    and destroys it after the tick (finishPendingUnloads): the rest of the
+//    tick may still reach it.
+//  - A ScreenId with no row yet is left alone (nothing opens).
+
+#include "core/screens/ScreenTable.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+class QDialog;
+
+namespace kestrov {
+
+class ScreenHost {
+public:
+    ScreenHost(Game& g, Shell& shell, ScreenTable table);
+    ~ScreenHost();
+    ScreenHost(const ScreenHost&) = delete;
+    ScreenHost& operator=(const ScreenHost&) = delete;
+
+    // GameUi::OpenScreen: the dialog's result (QDialog::Accepted ...) for a
+    // modal screen, else 0.
+    int open(ScreenId id);
+    // GameUi::ShowScreen: shown without waiting, loaded on first use.
+    void show(ScreenId id);
+    // GameUi::HideScreen and UnloadScreen: a screen not loaded is left alone.
+    void hide(ScreenId id);
+    void unload(ScreenId id);
+    // GameUi::RefreshScreen: a loaded screen mirrors its state record now.
+    void refresh(ScreenId id);
+
+    // The loaded screen, or nullptr.
+    QWidget* loaded(ScreenId id) const;
+    // The screen, made on first use (a screen kept until unloaded).
+    QWidget& load(ScreenId id);
+    template <class Screen>
+    Screen& get(ScreenId id)
+    {
+        auto* screen = dynamic_cast<Screen*>(&load(id));
+        if (!screen)
+            throw std::logic_error("screen of another type");
+        return *screen;
+    }
+
+    // Destroys the screens whose unload waited for the end of a tick.
+    void finishPendingUnloads();
+
+    // Shows a dialog application-modal; returns its result once it has closed.
+    static int showModal(QDialog& dialog);
+    // A full-screen program window: borderless and as large as its screen.
+    static void showMaximised(QWidget& window);
+
+private:
+    const ScreenRow& row(ScreenId id) const;
+    ScreenContext context();
+    void destroy(ScreenId id);
+
+    Game& g_;
+    Shell& shell_;
+    ScreenTable table_;
+    std::map<ScreenId, QPointer<QWidget>> loaded_;
+    std::set<ScreenId> pendingUnload_;
+    std::vector<ScreenId> loadOrder_;
+};
+
+} // namespace kestrov
