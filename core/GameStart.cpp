@@ -36,7 +36,7 @@ int BackdropWidth(const Game& g)
     return g.LowResMode == 0 ? 600 : 400;
 }
 
-// 1. The splash with its progress bar over the hidden menu.
+// The splash with its progress bar over the hidden menu.
 void ShowSplash(Game& g)
 {
     g.Randomize();
@@ -48,7 +48,7 @@ void ShowSplash(Game& g)
     Progress(g, 1);
 }
 
-// 2. The pictures (the picture-holder screens of old), then the cockpit.
+// The pictures (the picture-holder screens of old), then the cockpit.
 void LoadPictures(Game& g)
 {
     Pictures(); // built once, kept to the end of the program
@@ -56,7 +56,8 @@ void LoadPictures(Game& g)
         Progress(g, value);
 }
 
-// 3.
+// The navigation map's zoom and hover, the day and payroll counters, the
+// frame counter.
 void ResetCounters(Game& g)
 {
     g.NavZoom = 200;
@@ -68,7 +69,7 @@ void ResetCounters(Game& g)
     g.ShowFps = 0;
 }
 
-// 4. A screen under 500 pixels gets the 400-pixel view whatever the option
+// A screen under 500 pixels gets the 400-pixel view whatever the option
 // says; the viewport and the view never exceed the last layout's maximum.
 void ChooseViewSize(Game& g)
 {
@@ -82,7 +83,8 @@ void ChooseViewSize(Game& g)
         g.ViewSize = g.ViewportMax;
 }
 
-// 5.
+// The lidar switched on at its middle range, the gauges on, the message
+// lines empty and the tick phase at its start.
 void ResetLidarAndMessages(Game& g)
 {
     g.GaugesEnabled = 1;
@@ -96,7 +98,7 @@ void ResetLidarAndMessages(Game& g)
     g.LidarPower = 1;
 }
 
-// 6.
+// Starting cash, the engine, weapon and ship catalogues; no news, no pilots.
 void ResetCatalogues(Game& g)
 {
     g.Cash = Currency(4000);
@@ -107,7 +109,7 @@ void ResetCatalogues(Game& g)
     g.Pilots.redim(0);
 }
 
-// 7. The fleet: ship 0 of model 0 at the view centre, slot 1 free.
+// The fleet: ship 0 of model 0 at the view centre, slot 1 free.
 void CreateFirstShip(Game& g)
 {
     g.CurShip = 0;
@@ -146,7 +148,7 @@ void CreateFirstShip(Game& g)
         slot.Item = CargoEmpty;
 }
 
-// 8.
+// No explosion, the zoom at the view's size, the view margin, the layout.
 void ResetView(Game& g)
 {
     g.ExplosionCounter = 0;
@@ -157,7 +159,7 @@ void ResetView(Game& g)
     LayoutCockpit(g);
 }
 
-// 9. The player's shots and the enemy slots, all free.
+// The player's shots and the enemy slots, all free.
 void ResetShotsAndEnemies(Game& g)
 {
     for (Shot& shot : g.Shots) {
@@ -188,7 +190,7 @@ void ResetShotsAndEnemies(Game& g)
     }
 }
 
-// 10. Planets, stars, and the 91 cargo pods (inactive, -100 to 498).
+// Planets, stars, and the 91 cargo pods (inactive, -100 to 498).
 void CreateWorldAndPods(Game& g)
 {
     CreateWorld(g);
@@ -202,7 +204,7 @@ void CreateWorldAndPods(Game& g)
     }
 }
 
-// 11.
+// A fresh draw of the economy.
 void SetUpEconomy(Game& g)
 {
     g.Randomize();
@@ -211,7 +213,7 @@ void SetUpEconomy(Game& g)
     Progress(g, 9);
 }
 
-// 12. The joystick's position at the start is its centre.
+// The joystick's position at the start is its centre.
 void ResetControlsAndStock(Game& g)
 {
     g.FireKey = 0;
@@ -237,11 +239,11 @@ void BuildFreshWorld(Game& g)
     CreateWorldAndPods(g);
     SetUpEconomy(g);
     ResetControlsAndStock(g);
-    LoadPauseDialogOptions(g); // 13
-    ClearPresets(g); // 14
+    LoadPauseDialogOptions(g);
+    ClearPresets(g);
 }
 
-// 16. Also clears a target read from a saved game.
+// The cash labels, the full progress bar, no target. Also clears a target read from a saved game.
 void FinishWorld(Game& g)
 {
     UpdateCashDisplay(g);
@@ -250,7 +252,7 @@ void FinishWorld(Game& g)
     g.GameStopped = 0;
 }
 
-// 15. A saved game over the fresh world. A file that cannot be read starts
+// A saved game over the fresh world. A file that cannot be read starts
 // no game: its message is shown and the menu comes back.
 bool ReadRequestedGame(Game& g)
 {
@@ -292,7 +294,7 @@ void ShowCockpit(Game& g)
     g.ui().RefreshScreen(ScreenId::Cockpit);
 }
 
-// 20. "Limit:" runs a tick per timer event; "Run Wide Open" runs them back
+// "Limit:" runs a tick per timer event; "Run Wide Open" runs them back
 // to back.
 void ChooseTimingMode(Game& g)
 {

@@ -38,28 +38,28 @@ private:
     Game& g_;
 };
 
-// 1. The navigation map is redrawn from nothing every tick.
+// The navigation map is redrawn from nothing every tick.
 void ClearNavBuffer(Game& g)
 {
     if (g.NavScreenOpen != False16 && !g.NavBuffer.isNull())
         g.NavBuffer.fill(Qt::black);
 }
 
-// 2.
+// The joystick, when it is enabled.
 void JoystickPoll(Game& g)
 {
     if (g.JoystickEnabled != False16)
         PollJoystick(g);
 }
 
-// 3.
+// The frame's background: the star field.
 void FrameBackground(Game& g)
 {
     ClearFrameBuffer(g);
     DrawStarField(g);
 }
 
-// 4. The phase of the 11-tick cycle and, every 160 ticks, a game day.
+// The phase of the 11-tick cycle and, every 160 ticks, a game day.
 void PhaseAndDay(Game& g)
 {
     g.TickPhase += 1;
@@ -76,7 +76,7 @@ void PhaseAndDay(Game& g)
     }
 }
 
-// 5. The lidar tick: backdrop and target line.
+// The lidar tick: backdrop and target line.
 void LidarBackdrop(Game& g)
 {
     if (g.TickPhase != TickPhases)
@@ -89,7 +89,7 @@ void LidarBackdrop(Game& g)
     DrawTargetLine(g);
 }
 
-// 6. From the sixth tick of the program run on, one yield per tick. The count
+// From the sixth tick of the program run on, one yield per tick. The count
 // stops once it is past the silent ticks, so it never overflows.
 void Yield(Game& g)
 {
@@ -99,7 +99,7 @@ void Yield(Game& g)
         g.ui().DoEvents();
 }
 
-// 8.
+// A ship below a third of its hull smokes.
 void DamageSmoke(Game& g)
 {
     const Ship& ship = g.flown();
@@ -107,21 +107,21 @@ void DamageSmoke(Game& g)
         DrawDamageSmoke(g);
 }
 
-// 10. The destruction sequence starts once (UpdateShipHeading runs it).
+// The destruction sequence starts once (UpdateShipHeading runs it).
 void DestructionCheck(Game& g)
 {
     if (g.flown().Hull < 0 && g.ExplosionCounter < 21)
         g.ExplosionCounter = 22;
 }
 
-// 11.
+// The lidar screen, on its tick.
 void LidarBlit(Game& g)
 {
     if (g.TickPhase == LidarPhase)
         BlitLidar(g);
 }
 
-// 12. The navigation map while its screen is open, else the space view.
+// The navigation map while its screen is open, else the space view.
 void Present(Game& g)
 {
     if (g.NavScreenOpen != False16)
@@ -130,7 +130,7 @@ void Present(Game& g)
         PresentFrame(g);
 }
 
-// 13. Joystick commands last one tick.
+// Joystick commands last one tick.
 void EndJoystickCommands(Game& g)
 {
     if (g.InputChanged == 1) {
@@ -144,13 +144,13 @@ using TickStep = void (*)(Game&);
 
 // The tick, in order.
 constexpr TickStep TickSteps[] = {
-    ClearNavBuffer,        // 1
-    JoystickPoll,          // 2
-    FrameBackground,       // 3
-    PhaseAndDay,           // 4
-    LidarBackdrop,         // 5
-    Yield,                 // 6
-    UpdatePlanets,         // 7: world shift, landing, planets
+    ClearNavBuffer,
+    JoystickPoll,
+    FrameBackground,
+    PhaseAndDay,
+    LidarBackdrop,
+    Yield,
+    UpdatePlanets,         // the world in flight: world shift, landing, planets
     UpdateJumpGates,       //    gates and the sun
     DrawThrustExhaust,
     MoveEnemyShots,
@@ -161,12 +161,12 @@ constexpr TickStep TickSteps[] = {
     MoveAndDrawFleet,      //    the other own ships
     DoAutopilot,
     UpdateShipHeading,     //    destruction countdown and turning
-    DamageSmoke,           // 8
-    UpdateShipSystems,     // 9
-    DestructionCheck,      // 10
-    LidarBlit,             // 11
-    Present,               // 12
-    EndJoystickCommands,   // 13
+    DamageSmoke,
+    UpdateShipSystems,
+    DestructionCheck,
+    LidarBlit,
+    Present,
+    EndJoystickCommands,
 };
 
 // Runs one step of ReturnToMenu; a step that fails is reported and skipped,
@@ -228,17 +228,13 @@ void ReturnToMenu(Game& g)
 {
     if (g.GameStopped == 1)
         return; // this end of a game has been handled
-    // 1.
     Attempt([&] { StopEngineSound(g); });
-    // 2.
+    // The game's screens go; the cockpit goes last.
     for (ScreenId s : {ScreenId::Client, ScreenId::World, ScreenId::PlanetTrade, ScreenId::Planet,
                        ScreenId::Nav, ScreenId::Cargo})
         Attempt([&] { g.ui().UnloadScreen(s); });
-    // 3.
     g.GameStopped = 1;
-    // 4.
     Attempt([&] { g.ui().ShowMenuWithNextTip(); });
-    // 5.
     Attempt([&] { g.ui().HideScreen(ScreenId::Cockpit); });
     Attempt([&] { g.ui().UnloadScreen(ScreenId::Cockpit); });
 }

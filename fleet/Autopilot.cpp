@@ -50,7 +50,7 @@ void MatchComponent(double& v, double target, double step)
 // Flies ship i for one pass; false when it arrived and the pass ends.
 bool FlyShip(Game& g, std::int32_t i)
 {
-    // 2. Running routes come back on every eleventh tick.
+    // Running routes come back on every eleventh tick.
     if (g.Ships[i].Route.Running == True16 && g.TickPhase == RouteResumePhase) {
         ResumeRoute(g, i);
         g.Cockpit.lblActionColor = SwitchOnColor;
@@ -58,23 +58,24 @@ bool FlyShip(Game& g, std::int32_t i)
         g.Cockpit.lblActionColor = SwitchOffColor;
     }
 
-    // 3.
+    // Where the ship is and how far it has to go.
     const AutopilotPoint at = AutopilotShipPoint(g, i);
     Ship& ship = g.Ships[i];
     const double d = Distance(at.Y, at.X, ship.DestY, ship.DestX);
 
-    // 4. An object or point out of range is lost; a planet never is.
+    // An object or point out of range is lost; a planet never is.
     if (i == g.CurShip && d > TargetLostDistance && ship.Target > 600)
         ClearTarget(g);
 
-    // 5.
+    // The rest is for a ship under the autopilot.
     if (ship.AutopilotOn != 1)
         return true;
 
-    // 6. The catalogue's Carrier steers past 106 and gets a negative step.
+    // The steering step; the catalogue's Carrier steers past 106 and gets a negative step.
     const double step = (106 - g.ShipModels[ship.Model].Handling) / 90.0;
 
-    // 7, 8.
+    // Near its destination (and nearer still to an object it follows) the
+    // ship matches the target's velocity.
     if (d < ArrivalDistance)
         MatchTargetVelocity(g, step, i);
     if (ship.Target > 700) {
@@ -84,16 +85,16 @@ bool FlyShip(Game& g, std::int32_t i)
             MatchTargetVelocity(g, step / 4, i);
     }
 
-    // 9.
+    // Its speed.
     const double speed = std::sqrt(ship.VelX * ship.VelX + ship.VelY * ship.VelY);
 
-    // 10. A routed ship trades at its waypoint planet and flies on.
+    // A routed ship trades at its waypoint planet and flies on.
     if (d < RouteArrivalDistance && ship.Target < 700 && ship.Route.runs()) {
         RevealPlanet(g, ship.Target);
         DoWaypointAction(g, i);
         return false;
     }
-    // 11. Any other ship stops at its planet.
+    // Any other ship stops at its planet.
     if (d < ArrivalDistance && ship.Target < 700) {
         ship.VelY = 0;
         ship.VelX = 0;
@@ -102,31 +103,31 @@ bool FlyShip(Game& g, std::int32_t i)
         return false;
     }
 
-    // 12.
+    // Turning towards the destination.
     ship.WantedHeading = GetHeadingToPoint(at.Y, at.X, ship.DestY, ship.DestX);
     std::int32_t heading = TurnTowards(ship.Heading, ship.WantedHeading);
 
-    // 13.
+    // A ship without mass or thrust gets the defaults.
     if (ship.Mass == 0)
         ship.Mass = DefaultMass;
     if (ship.EngineThrust == 0)
         ship.EngineThrust = DefaultEngineThrust;
 
-    // 14.
+    // Braking when the braking distance comes near.
     const double bd = BrakingDistance(ship.Mass, ship.EngineThrust, speed, d);
     if (bd * 1.6 > d)
         AutoBrake(g, i, d, true);
     if (bd * 1.05 > d)
         AutoBrake(g, i, d, false);
 
-    // 15.
+    // The heading wraps round the heading table.
     if (heading < 1)
         heading = HeadingCount;
     else if (heading > HeadingCount)
         heading = 1;
     ship.Heading = static_cast<std::int16_t>(heading);
 
-    // 16. Thrust only once the ship faces its destination.
+    // Thrust only once the ship faces its destination.
     if (ship.Heading == ship.WantedHeading) {
         if (ship.Target > 700)
             ship.ThrustMode = d < GentleThrustBelow ? ThrustForward : ThrustForwardAlt;
@@ -134,7 +135,7 @@ bool FlyShip(Game& g, std::int32_t i)
             ship.ThrustMode = d > bd ? ThrustForwardAlt : ThrustOff;
     }
 
-    // 17. The heading just set shows at once; the flown ship's own drawing
+    // The heading just set shows at once; the flown ship's own drawing
     // follows later in the tick.
     if (i == g.CurShip)
         DrawShipSprite(g, ship);

@@ -34,7 +34,7 @@ void DoWaypointAction(Game& g, std::int32_t i)
     Route& route = g.Ships[i].Route;
     BringCurrentIntoRange(route);
 
-    // 1.
+    // The waypoint's action.
     switch (CurrentWaypoint(g.Ships[i]).Action) {
     case ActionBuy:
         AutoBuyCargo(g, i);
@@ -49,12 +49,12 @@ void DoWaypointAction(Game& g, std::int32_t i)
         break;
     }
 
-    // 2. On to the next waypoint; after the last, the first again.
+    // On to the next waypoint; after the last, the first again.
     if (route.Count <= route.Current)
         route.Current = 0;
     route.Current += 1;
 
-    // 3 to 6.
+    // Its planet becomes the target: fuel, destination, target display.
     Ship& ship = g.Ships[i];
     ship.Target = CurrentWaypoint(ship).Planet;
     AutoRefuel(g, i, false, false);
@@ -70,7 +70,7 @@ void AutoBuyCargo(Game& g, std::int32_t i)
     const std::int32_t p = w.Planet;
     const std::int32_t c = w.Item;
 
-    // 1, 2.
+    // A full hold or an unknown commodity buys nothing.
     if (CountEmptyCargoSlots(g, i) < 1) {
         AddMessage(g, ship.Name + QStringLiteral(" Cargo Hold Full! (need more ships)"));
         return;
@@ -78,7 +78,7 @@ void AutoBuyCargo(Game& g, std::int32_t i)
     if (!g.Commodities.contains(c))
         return;
 
-    // 3, 4.
+    // The planet's price; a planet without stock buys nothing.
     const Currency price = CommodityPrice(g, c, p);
     const QString& item = g.Commodities[c].Name;
     const QString& planet = g.Planets[p].Name;
@@ -88,12 +88,12 @@ void AutoBuyCargo(Game& g, std::int32_t i)
         return;
     }
 
-    // 5. A negative amount other than MAX buys nothing.
+    // How many: a negative amount other than MAX buys nothing.
     std::int32_t n = CountEmptyCargoSlots(g, i);
     if (w.Amount != AmountMax && w.Amount < n)
         n = w.Amount;
 
-    // 6.
+    // One unit at a time, while cash, stock and hold allow.
     for (std::int32_t unit = 0; unit < n; ++unit) {
         if (g.Cash <= price) {
             AddMessage(g, ship.Name + QStringLiteral(": ") + QStringLiteral("We only have $")
@@ -123,14 +123,14 @@ void AutoSellCargo(Game& g, std::int32_t i)
     const std::int32_t p = w.Planet;
     const std::int32_t c = w.Item;
 
-    // 1, 2.
+    // An unknown commodity or an empty hold sells nothing.
     if (!g.Commodities.contains(c))
         return;
     const std::int32_t held = CountCargoItem(g, c, i);
     if (held == 0)
         return;
 
-    // 3. An amount below zero other than MAX moves nothing, so it reports
+    // An amount below zero other than MAX moves nothing, so it reports
     // nothing either: there is no sale to make a profit on.
     if (w.Amount < 0 && w.Amount != AmountMax)
         return;
@@ -138,10 +138,10 @@ void AutoSellCargo(Game& g, std::int32_t i)
     if (w.Amount != AmountMax && w.Amount <= held)
         q = w.Amount;
 
-    // 4. The average is taken before any unit leaves the hold.
+    // The average is taken before any unit leaves the hold.
     const Currency average = GetCargoPurchasePrice(g, c, i, true);
 
-    // 5.
+    // One unit at a time at the planet's price.
     Currency total;
     for (std::int32_t unit = 0; unit < q; ++unit) {
         UnloadCargo(g, c, i);
@@ -151,7 +151,7 @@ void AutoSellCargo(Game& g, std::int32_t i)
         PlanetStock(g, c, p) += 1;
     }
 
-    // 6, 7.
+    // The profit over the average purchase price, reported.
     const Currency profit = total - Currency(q) * average;
     AddMessage(g, ship.Name + QStringLiteral(": sold") + Str(q) + QStringLiteral(" ") + g.Commodities[c].Name
                       + QStringLiteral(", profit: ") + Format(profit, QStringLiteral("$###,###,###,###.00")));

@@ -27,7 +27,9 @@ TEST_F(SaveDialogRulesTest, ConfirmOverwritesIsTickedUnlessStoredOtherwise)
     WriteSetting(*g, SettingKey::SaveConfirm, QStringLiteral(" 0"));
     EXPECT_EQ(LoadSaveConfirm(*g), 0);
     WriteSetting(*g, SettingKey::SaveConfirm, QStringLiteral("junk"));
-    EXPECT_EQ(LoadSaveConfirm(*g), 1);
+    EXPECT_EQ(LoadSaveConfirm(*g), 0); // letters only read as 0
+    WriteSetting(*g, SettingKey::SaveConfirm, QStringLiteral("7"));
+    EXPECT_EQ(LoadSaveConfirm(*g), 1); // no value a check box takes: absent
     StoreSaveConfirm(*g, 1);
     EXPECT_EQ(ReadSetting(*g, SettingKey::SaveConfirm), QStringLiteral(" 1"));
     StoreSaveConfirm(*g, 0);

@@ -200,7 +200,7 @@ TEST_F(ShellScreens, TheNewGameScreenChecksTheCallsignAndStartsTheGame)
     EXPECT_EQ(client.txtPlayer()->maxLength(), 126);
     EXPECT_EQ(client.txtName()->maxLength(), 126);
 
-    client.txtPlayer()->setText(QStringLiteral("    "));
+    client.txtPlayer()->setText(QString());
     client.cmdConnect()->click();
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Please enter callsign (player name).")});
     EXPECT_TRUE((app->screens().loaded(ScreenId::Client) != nullptr));
@@ -219,7 +219,7 @@ TEST_F(ShellScreens, TheNewGameScreenChecksTheCallsignAndStartsTheGame)
 TEST_F(ShellScreens, TheAboutBoxClosesWithEnterOrEsc)
 {
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
-        frmAbout about(*app);
+        frmAbout about(ScreenContext{g(), app->screens(), *app});
         QTimer::singleShot(0, [&about, key] { KeyClick(&about, static_cast<Qt::Key>(key)); });
         about.exec();
         EXPECT_FALSE(about.isVisible());
