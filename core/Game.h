@@ -19,6 +19,7 @@
 #include "core/Table.h"
 #include "core/WorldRecords.h"
 #include "planets/OutfitterState.h"
+#include "fleet/FleetState.h"
 #include "planets/PlanetState.h"
 
 #include <QImage>
@@ -176,6 +177,9 @@ public:
     RepairBayState RepairBay;       // frmRepair
     OutfitterScreens Outfitters;    // the engine, weapon, fuel, upgrade and information stores
     PauseDialogState PauseDialog; // frmPauseGame
+    HiringAgencyState HiringAgency; // frmHirePilots
+    PilotRosterState PilotRoster;   // frmListPilots
+    ShipListState ShipList;         // frmListShips
 
     // ---- View buffers -------------------------------------------------------
     // Index LowResMode: 0 the 800-pixel buffer of the 600-pixel view, 1 the

@@ -17,6 +17,7 @@
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"
+#include "fleet/Pilots.h"
 #include "planets/Landing.h"
 #include "resources/Pictures.h"
 

@@ -51,6 +51,9 @@ enum class ScreenId {
     Config,      // frmConfig, the options dialog
     About,       // frmAbout
     Help,        // the help window
+    HirePilots,  // frmHirePilots, the hiring agency
+    WayPadd,     // frmWayPadd, the route editor's buy/sell waypoint dialog
+    WayPaddFuelStop, // frmWayPaddFuelStop, its fuel-stop dialog
 };
 
 class GameUi {

@@ -10,9 +10,6 @@ namespace kestrov {
 // ---- Navigation map: filled by the navigation screen ------------------------
 void DrawNavMap(Game&) {}
 
-// ---- Fleet automation and crew: filled by the pilots ------------------------
-void WeeklyPayroll(Game&) {}
-
 // ---- Joystick: filled by the joystick ----------------------------------------
 // No joystick yet: the "unplugged" result, the reading left as it was.
 std::int32_t ReadJoystick(Game&, std::int16_t, JoystickReading&) { return 167; }

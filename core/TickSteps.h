@@ -29,8 +29,7 @@ class Game;
 // ---- Navigation map (flight deck) -----------------------------------------
 void DrawNavMap(Game& g);
 
-// ---- Fleet automation and crew (autopilot: fleet/Autopilot.h) -------------
-void WeeklyPayroll(Game& g);
+// ---- Fleet automation and crew: fleet/Autopilot.h, fleet/Pilots.h ---------
 
 // ---- Joystick (game core) -------------------------------------------------
 struct JoystickReading {

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/TickSteps.h"
+#include "fleet/Pilots.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"
 #include "planets/TargetInfo.h"
@@ -23,14 +24,7 @@ void ShowFlownShip(Game& g, const Ship& ship)
     c.cmdShip = {QStringLiteral("imlLargeShips"), ship.Model + 1};
     c.lblShipName = ship.Name;
     c.lblShipType = ship.EngineName;
-    const bool piloted = ship.Pilot != -1;
-    if (piloted && g.Pilots.contains(ship.Pilot))
-        c.imgPilot = {QStringLiteral("imlCombined"), g.Pilots[ship.Pilot].Portrait};
-    else
-        c.imgPilot.clear();
-    c.imgPilotVisible = piloted;
-    c.lblORDERSVisible = piloted;
-    c.lblActionVisible = piloted;
+    SetPilotDisplay(g, ship.Pilot);
 }
 
 // Moves every ship slot, the enemies with their shots, the active planets

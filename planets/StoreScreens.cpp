@@ -6,7 +6,6 @@
 
 namespace kestrov {
 
-void OpenHiringAgency(Game&) {}
 void OpenCasino(Game&, const QString&) {}
 
 // The shipyard and the repair bay load afresh at every visit, so each one

@@ -76,6 +76,9 @@ public:
         case ScreenId::ShipStats: return QStringLiteral("ShipStats");
         case ScreenId::ShipSales: return QStringLiteral("ShipSales");
         case ScreenId::RepairBay: return QStringLiteral("RepairBay");
+        case ScreenId::HirePilots: return QStringLiteral("HirePilots");
+        case ScreenId::WayPadd: return QStringLiteral("WayPadd");
+        case ScreenId::WayPaddFuelStop: return QStringLiteral("WayPaddFuelStop");
         default: return QString::number(static_cast<int>(s));
         }
     }
