@@ -180,6 +180,8 @@ public:
     HiringAgencyState HiringAgency; // frmHirePilots
     PilotRosterState PilotRoster;   // frmListPilots
     ShipListState ShipList;         // frmListShips
+    RouteEditorState RouteEditor;   // frmWayP
+    AddWaypointState AddWaypoint;   // frmWayPadd, frmWayPaddFuelStop
 
     // ---- View buffers -------------------------------------------------------
     // Index LowResMode: 0 the 800-pixel buffer of the 600-pixel view, 1 the

@@ -59,4 +59,28 @@ struct ShipListState {
     std::int32_t Selected = -1;  // row position; -1 none
 };
 
+// frmWayP, the route editor: its working copy of the route as rows.
+struct RouteEditorState {
+    QString Caption = QStringLiteral("Pilot Orders [Waypoint Programming]");
+    QList<RouteRow> Rows;
+    std::int32_t Selected = -1;  // row position; -1 none
+    bool chkSetCurrent = true;   // "Set selected action to current action"
+    bool chkRunNow = true;       // "Run now"
+    // imgUsePreset(0..4): picture 1 (empty) or 2 (saved) of frmWayP.imgIndSrc.
+    std::int32_t imgUsePreset[PresetCount] = {1, 1, 1, 1, 1};
+};
+
+// frmWayPadd and frmWayPaddFuelStop (the fuel stop uses the planet only).
+struct AddWaypointState {
+    QStringList cboPlanet;           // the 41 planets by index
+    std::int32_t PlanetSelected = -1;
+    PictureRef imgplanet;            // a picture of imlSt1
+    QStringList cboItem;             // the commodities by index
+    std::int32_t ItemSelected = -1;
+    PictureRef imgItem;              // a picture of frmCargo.ImageList1
+    bool Buy = true;                 // optBS(0) "Buy", else optBS(1) "Sell"
+    bool Maximum = true;             // optAmount(0) "Maximum", else "this many:"
+    QString Text1 = QStringLiteral("10");
+};
+
 } // namespace kestrov

@@ -10,8 +10,6 @@ namespace kestrov {
 
 namespace {
 
-const QString FuelStopItemName = QStringLiteral("Refined Plasma");
-
 // An amount too large for the waypoint is held at the nearest value it can
 // keep.
 std::int32_t AmountOf(const QString& text)
@@ -60,7 +58,7 @@ RouteRow WaypointToRow(const Game& g, const Waypoint& w)
         row.Action = ActionFuelText;
         row.Quanity = FuelStopAmountText;
         row.SmallIcon = FuelStopIcon;
-        row.Item = FuelStopItemName;
+        row.Item = FuelStopItemText;
         break;
     default:
         break;

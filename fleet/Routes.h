@@ -35,6 +35,7 @@ inline const QString ActionSellText = QStringLiteral("SELL");
 inline const QString ActionFuelText = QStringLiteral("FUEL");
 inline const QString AmountMaxText = QStringLiteral("MAX");
 inline const QString FuelStopAmountText = QStringLiteral("FILL");
+inline const QString FuelStopItemText = QStringLiteral("Refined Plasma");
 inline const QString CurrentMarkText = QStringLiteral("[current]");
 // The fuel stop's icon: Refined Plasma's.
 constexpr std::int32_t FuelStopIcon = FuelStopItem + 1;

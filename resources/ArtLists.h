@@ -68,4 +68,13 @@ QList<QImage> MakerLogos();
 QList<QImage> EnginePictures();
 QList<QImage> OutfitterButtons();
 
+// FleetArt.cpp: hiring agency, fleet list and route editor
+QList<QImage> HireButtons();
+QList<QImage> RouteButtons();
+QList<QImage> ShipModelIcons();
+QList<QImage> PresetLamps();
+QList<QImage> QuickRoutesHeading();
+QList<QImage> ClearPresetsKnob();
+QList<QImage> ClearPresetsPointer();
+
 } // namespace kestrov::art

@@ -74,6 +74,13 @@ const ListEntry kLists[] = {
     {"worldTitle", 1, art::PriceIndexTitle},
     {"worldCaptions", 2, art::PriceIndexCaptions},
     {"shipSalesSell", 1, art::ShipyardSellButton},
+    {"hireButtons", 2, art::HireButtons},
+    {"wayButtons", 6, art::RouteButtons},
+    {"frmListShips.ImageList1", 5, art::ShipModelIcons},
+    {"frmWayP.imgIndSrc", 2, art::PresetLamps},
+    {"frmWayP.Image1", 1, art::QuickRoutesHeading},
+    {"frmWayP.imgClearAllPresets", 1, art::ClearPresetsKnob},
+    {"frmWayP.cursor", 1, art::ClearPresetsPointer},
 };
 
 } // namespace

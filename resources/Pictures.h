@@ -77,6 +77,16 @@
 //   worldTitle: 1 x 320x44       frmWorld.Image2, the title
 //   worldCaptions: 2 x 96x18     1 "DATE:" (Image3), 2 "LENDING RATE:" (Image5)
 //   shipSalesSell: 1 x 80x28     frmShipSales.cmdSellShip
+//  Fleet and crew (frmHirePilots, frmListShips, frmWayP)
+//   hireButtons: 2 x 48x28       1 back, 2 next
+//   wayButtons: 6 x 98x30        1 TRADE, 2 FUEL, 3 DELETE, 4 CLEAR, 5 UP, 6 DOWN
+//   frmListShips.ImageList1: 5 x 32x32
+//                                ship model k's icon at k + 1 (models 0..4)
+//   frmWayP.imgIndSrc: 2 x 32x24 preset lamps: 1 empty (dim), 2 saved (lit)
+//   frmWayP.Image1: 1 x 14x126   the vertical "QUICK ROUTES" heading
+//   frmWayP.imgClearAllPresets: 1 x 8x8
+//                                the clear-all-presets knob
+//   frmWayP.cursor: 1 x 32x32    its mouse pointer, hot spot at (1, 1)
 
 #include <QImage>
 #include <QList>

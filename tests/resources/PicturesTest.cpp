@@ -41,6 +41,9 @@ const Shape kShapes[] = {
     {"imlCombined", 25, 42, 42},    {"jumpGateButtons", 4, 270, 120},
     {"worldTitle", 1, 320, 44},     {"worldCaptions", 2, 96, 18},  {"shipSalesSell", 1, 80, 28},
     {"imlLogos", 4, 73, 48},        {"imgEngM", 3, 266, 200},
+    {"hireButtons", 2, 48, 28},     {"wayButtons", 6, 98, 30},     {"frmListShips.ImageList1", 5, 32, 32},
+    {"frmWayP.imgIndSrc", 2, 32, 24}, {"frmWayP.Image1", 1, 14, 126}, {"frmWayP.imgClearAllPresets", 1, 8, 8},
+    {"frmWayP.cursor", 1, 32, 32},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.

@@ -1,0 +1,95 @@
+#include "fleet/screens/FleetLook.h"
+
+#include "fleet/FleetLists.h"
+#include "resources/Pictures.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace kestrov {
+
+QFont ArialFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QPixmap PicturePixmap(const QString& list, int k)
+{
+    if (list.isEmpty() || k < 1 || k > Pictures().count(list))
+        return QPixmap();
+    return QPixmap::fromImage(Pictures().picture(list, k));
+}
+
+QIcon PictureIcon(const QString& list, int k)
+{
+    const QPixmap pixmap = PicturePixmap(list, k);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QWidget* NameEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setMaxLength(MaxEditedNameLength);
+    return editor;
+}
+
+NameList::NameList(const QStringList& columns, QWidget* parent) : QTreeWidget(parent)
+{
+    QTreeWidget* list = this;
+    list->setRootIsDecorated(false);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    list->setHeaderLabels(columns);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::DoubleClicked);
+    list->setItemDelegateForColumn(0, new NameEditDelegate(list));
+    list->setAllColumnsShowFocus(true);
+    list->header()->setStretchLastSection(true);
+}
+
+void NameList::commitOpenEditor()
+{
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void ClickPicture::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    else if (event->button() == Qt::RightButton)
+        emit rightPressed();
+    event->accept();
+}
+
+void ClickPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace kestrov
