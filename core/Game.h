@@ -138,7 +138,8 @@ public:
     std::int32_t GaugesEnabled = 1;
     Bool16 NavScreenOpen = False16;
     std::int32_t NavZoom = 200;
-    std::int32_t NavCentre = 0;
+    std::int32_t NavCentre = 0;    // the map's centre column (half its width)
+    std::int32_t NavCentreY = 0;   // the map's centre row (half its height)
     std::int32_t NavHover = HoverNone;
     std::int32_t NavMouseY = 0, NavMouseX = 0;
 
@@ -167,7 +168,8 @@ public:
     MenuState Menu;               // frmMenu
     CockpitState Cockpit;         // frmMain
     CockpitLayoutRecord CockpitLayout; // frmMain's geometry (LayoutCockpit)
-    NavScreenState NavScreen;     // frmNav's target display
+    NavScreenState NavScreen;     // frmNav
+    CargoListState CargoList;     // frmCargo
     PriceIndexState PriceIndex;   // frmWorld, the price index
     GetNameState GetName;         // frmGetName, the ship-name prompt
     PlanetScreenState PlanetScreen; // frmPlanet

@@ -14,6 +14,7 @@
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
 #include "flight/EngineNews.h"
+#include "flight/NavScreen.h"
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"

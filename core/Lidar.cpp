@@ -63,24 +63,53 @@ QString LidarRangeLabel(std::int32_t lidarRange)
     return Trim(Str(lidarRange / 4)) + QLatin1Char('x');
 }
 
-void DrawTargetLine(Game& g)
+namespace {
+
+// The target line's end in view offsets from the flown ship: the
+// destination point moved from the navigation frame (home planet at its
+// reference) into the view.
+QPointF DestinationOffset(const Game& g)
 {
-    const Ship& ship = g.flown();
+    const Ship& ship = g.Ships[g.CurShip];
     const std::int32_t a = ToPixel(g.Planets[0].PosY + 150);
     const std::int32_t b = ToPixel(g.Planets[0].PosX + 150);
-    const double ex = ship.DestX + b - g.ViewMargin + 50;
-    const double ey = ship.DestY + a - g.ViewMargin + 50;
-    if (ship.Target == TargetNone)
-        return;
+    return {ship.DestX + b - g.ViewMargin + 50, ship.DestY + a - g.ViewMargin + 50};
+}
 
+} // namespace
+
+QPoint NavMapPoint(const Game& g, double dy, double dx)
+{
+    const double scale = g.NavZoom * 0.5;
+    if (scale == 0)
+        return {g.NavCentre, g.NavCentreY};
+    return {ToPixel(dx / scale + g.NavCentre), ToPixel(dy / scale + g.NavCentreY)};
+}
+
+QPointF NavMapOffset(const Game& g, int x, int y)
+{
+    const double scale = g.NavZoom * 0.5;
+    return {(x - g.NavCentre) * scale, (y - g.NavCentreY) * scale};
+}
+
+QPoint NavMapDestination(const Game& g)
+{
+    const QPointF d = DestinationOffset(g);
+    return NavMapPoint(g, d.y(), d.x());
+}
+
+void DrawTargetLine(Game& g)
+{
+    if (g.flown().Target == TargetNone)
+        return;
+    const QPointF d = DestinationOffset(g);
     const double lidarScale = g.LidarRange * 0.5;
-    Line(g.LidarBuffer, 50, 50, ToPixel(ex / lidarScale + 50), ToPixel(ey / lidarScale + 50),
+    Line(g.LidarBuffer, 50, 50, ToPixel(d.x() / lidarScale + 50), ToPixel(d.y() / lidarScale + 50),
          TargetLineColour);
 
     if (g.NavScreenOpen != False16 && g.NavZoom != 0) {
-        const double navScale = g.NavZoom * 0.5;
-        Line(g.NavBuffer, g.NavCentre, g.NavCentre, ToPixel(ex / navScale + g.NavCentre),
-             ToPixel(ey / navScale + g.NavCentre), TargetLineColour);
+        const QPoint end = NavMapDestination(g);
+        Line(g.NavBuffer, g.NavCentre, g.NavCentreY, end.x(), end.y(), TargetLineColour);
     }
 }
 

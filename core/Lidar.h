@@ -9,6 +9,8 @@
 // kind of object; the centre (50, 50) is the flown ship.
 
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -41,6 +43,18 @@ void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::i
 // Text on the lidar buffer in the lidar's small font, its top-left corner
 // at lidar pixel (x, y).
 void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text);
+// The navigation map's projection. One map pixel stands for NavZoom / 2
+// view pixels and the flown ship's mark is the map's centre (NavCentre,
+// NavCentreY): half its width, half its height. A view offset (dy, dx)
+// from that mark lands on map pixel CLng(dx / (NavZoom x 0.5) + NavCentre),
+// CLng(dy / (NavZoom x 0.5) + NavCentreY) (x, y). Far points stay far
+// without overflowing.
+QPoint NavMapPoint(const Game& g, double dy, double dx);
+// The inverse: the view offset (y, x) of map pixel (x, y).
+QPointF NavMapOffset(const Game& g, int x, int y);
+// Where the flown ship's destination point DestY, DestX lies on the map:
+// the far end of its target line.
+QPoint NavMapDestination(const Game& g);
 
 // The lidar's range label for a range: LidarRange \ 4 and "x".
 QString LidarRangeLabel(std::int32_t lidarRange);

@@ -7,18 +7,13 @@
 
 namespace kestrov {
 
-// ---- Navigation map: filled by the navigation screen ------------------------
-void DrawNavMap(Game&) {}
 
 // ---- Joystick: filled by the joystick ----------------------------------------
 // No joystick yet: the "unplugged" result, the reading left as it was.
 std::int32_t ReadJoystick(Game&, std::int16_t, JoystickReading&) { return 167; }
 void PollJoystick(Game&) {}
 
-// ---- Called by the cockpit's keys and links: filled by the joystick, the
-// cargo list and the navigation screen ----------------------------------------
+// ---- Called by the cockpit's keys and links: filled by the joystick ----------
 void CenterJoystick(Game&) {}
-void FillCargoList(Game&) {}
-void FillNavPlanetTree(Game&) {}
 
 } // namespace kestrov

@@ -26,8 +26,7 @@ class Game;
 // ---- Called by the ship systems and the fleet (target displays:
 // planets/TargetInfo.h; firing: core/Firing.h) -------------------------------
 
-// ---- Navigation map (flight deck) -----------------------------------------
-void DrawNavMap(Game& g);
+// ---- Navigation map: flight/NavScreen.h (DrawNavMap) ---------------------
 
 // ---- Fleet automation and crew: fleet/Autopilot.h, fleet/Pilots.h ---------
 
@@ -47,8 +46,6 @@ void PollJoystick(Game& g);
 
 // ---- Called by the cockpit's keys and links --------------------------------
 void CenterJoystick(Game& g);     // the joystick's present position becomes its centre
-void FillCargoList(Game& g);      // frmCargo's list of the flown ship's hold (planets)
-void FillNavPlanetTree(Game& g);  // frmNav's planet tree (planets)
 
 // ---- Pause dialog: core/PauseRules.h (LoadPauseDialogOptions) -------------
 

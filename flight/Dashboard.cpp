@@ -4,6 +4,7 @@
 #include "core/GameTick.h"
 #include "core/TickSteps.h"
 #include "flight/Fleet.h"
+#include "planets/ScreenLists.h"
 #include "resources/Pictures.h"
 
 namespace kestrov {

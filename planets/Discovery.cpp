@@ -1,7 +1,7 @@
 #include "planets/Discovery.h"
 
 #include "core/Game.h"
-#include "core/TickSteps.h"
+#include "planets/ScreenLists.h"
 #include "planets/TargetInfo.h"
 
 namespace kestrov {

@@ -1,6 +1,7 @@
 #include "planets/Landing.h"
 
 #include "core/Game.h"
+#include "core/Lidar.h"
 #include "core/Numbers.h"
 #include "fleet/Refuel.h"
 #include "planets/Discovery.h"
@@ -107,19 +108,25 @@ void DrawOnNavMap(Game& g, std::int32_t i, bool& hoverTaken)
     if (map.isNull() || g.NavZoom == 0)
         return;
     const Planet& planet = g.Planets[i];
-    const double scale = g.NavZoom * 0.5;
-    const std::int32_t x = ToPixel((planet.PosX - g.ViewMargin - 48) / scale + g.NavCentre);
-    const std::int32_t y = ToPixel((planet.PosY - g.ViewMargin - 48) / scale + g.NavCentre);
-    if (!(x > 0 && x < 2 * g.NavCentre && y > 0 && y < 2 * g.NavCentre))
+    const QPoint at = NavMapPoint(g, planet.PosY - g.ViewMargin - 48, planet.PosX - g.ViewMargin - 48);
+    const std::int32_t x = at.x();
+    const std::int32_t y = at.y();
+    if (!(x > 0 && x < 2 * g.NavCentre && y > 0 && y < 2 * g.NavCentreY))
         return;
     QPainter p(&map);
     p.setFont(NavMapFont());
+    const bool hovered = g.NavMouseY - 4 < y && y < g.NavMouseY + 4 && g.NavMouseX - 4 < x && x < g.NavMouseX + 4;
     if (g.flown().Target == i) {
         PrintAt(p, x, y, TargetLabelColour, planet.Name);
         Dot(p, x, y, DimColour);
         Box(p, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
+        // Not highlighted, but under the cursor it is what a click picks:
+        // the destination stays the planet rather than a point beside it.
+        if (hovered && !hoverTaken) {
+            g.NavHover = i + 1;
+            hoverTaken = true;
+        }
     } else {
-        const bool hovered = g.NavMouseY - 4 < y && y < g.NavMouseY + 4 && g.NavMouseX - 4 < x && x < g.NavMouseX + 4;
         if (hovered && !hoverTaken) {
             PrintAt(p, x, y, HoverLabelColour, planet.Name);
             g.NavHover = i + 1;
@@ -239,7 +246,11 @@ void LandOnPlanet(Game& g, std::int32_t planet)
 
 void UpdatePlanets(Game& g)
 {
+    // The map's hover is that of this pass alone: a planet the cursor has
+    // left is no longer the one a click on the map picks.
     bool navHoverTaken = false;
+    if (g.NavScreenOpen == True16)
+        g.NavHover = HoverNone;
     for (std::int32_t i = 0; i < PlanetCount; ++i) {
         if (g.Planets[i].Active == 0)
             continue;

@@ -44,6 +44,7 @@ QList<QImage> GaugeBox();
 QList<QImage> TargetViewer();
 QList<QImage> ShieldChargeIcon();
 QList<QImage> WeaponChargeIcon();
+QList<QImage> NavTreeIcon();
 
 // CommodityArt.cpp: the 16 commodity icons
 QList<QImage> CommodityIcons();

@@ -281,4 +281,21 @@ QList<QImage> WeaponChargeIcon()
     })};
 }
 
+QList<QImage> NavTreeIcon()
+{
+    // A small ringed globe beside every planet and system of the
+    // navigation screen's tree.
+    return {Supersampled(16, 16, 4, [](QPainter& p, double f) {
+        p.scale(f, f);
+        QPainterPath globe;
+        globe.addEllipse(QPointF(8, 8), 5, 5);
+        Glow(p, QPointF(8, 8), 7.5, pal::Cyan, 0.3);
+        FillLit(p, globe, QColor(70, 140, 200), 0.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(220, 200, 140), 1.1));
+        p.drawEllipse(QPointF(8, 8.4), 7.4, 2.2);
+        Glow(p, QPointF(6, 6), 1.6, QColor(255, 255, 255), 0.7);
+    })};
+}
+
 } // namespace kestrov::art

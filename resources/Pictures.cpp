@@ -60,6 +60,7 @@ const ListEntry kLists[] = {
     {"picTargetViewer", 1, art::TargetViewer},
     {"imgCIs", 1, art::ShieldChargeIcon},
     {"imgCIw", 1, art::WeaponChargeIcon},
+    {"frmNav.ImageList1", 1, art::NavTreeIcon},
     {"frmCargo.ImageList1", 16, art::CommodityIcons},
     {"frmPlanet.ImageList1", 11, art::StoreFronts},
     {"planetBackdrop", 1, art::PlanetBackdrop},

@@ -49,6 +49,8 @@
 //   picDash: 1 x 132x37          the gauge box behind the four gauges
 //   picTargetViewer: 1 x 200x60  the target viewer's background
 //   imgCIs, imgCIw: 1 x 12x12    shield and weapon charge icons
+//   frmNav.ImageList1: 1 x 16x16 the navigation tree's node picture
+//                                (Planet.NavImage)
 //   frmCargo.ImageList1: 16 x 32x32
 //                                the commodity icons: picture c + 1 is the
 //                                icon of commodity c (13 "Refined Plasma",

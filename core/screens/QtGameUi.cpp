@@ -98,6 +98,10 @@ void QtGameUi::UnloadScreen(ScreenId screen)
 
 void QtGameUi::RefreshScreen(ScreenId screen)
 {
+    // A new navigation map is the tick's frame in place of the space view:
+    // paced to the display as the viewport's frames are.
+    if (screen == ScreenId::Nav)
+        pacer_.waitForRefresh();
     screens_.refresh(screen);
 }
 

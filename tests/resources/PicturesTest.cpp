@@ -44,6 +44,7 @@ const Shape kShapes[] = {
     {"hireButtons", 2, 48, 28},     {"wayButtons", 6, 98, 30},     {"frmListShips.ImageList1", 5, 32, 32},
     {"frmWayP.imgIndSrc", 2, 32, 24}, {"frmWayP.Image1", 1, 14, 126}, {"frmWayP.imgClearAllPresets", 1, 8, 8},
     {"frmWayP.cursor", 1, 32, 32},
+    {"frmNav.ImageList1", 1, 16, 16},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.
