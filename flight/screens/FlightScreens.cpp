@@ -1,11 +1,15 @@
-// The flight deck's screens in the screen table: the cockpit, the jump gate
-// and the ship-name prompt.
+// The flight deck's screens in the screen table: the cockpit, the jump gate,
+// the ship-name prompt, the navigation map, the cargo list and the ship
+// statistics.
 #include "core/screens/ScreenTable.h"
 
 #include "core/Game.h"
+#include "flight/screens/frmCargo.h"
 #include "flight/screens/frmGetName.h"
 #include "flight/screens/frmJump.h"
 #include "flight/screens/frmMain.h"
+#include "flight/screens/frmNav.h"
+#include "flight/screens/frmShipStats.h"
 
 namespace kestrov {
 
@@ -18,6 +22,14 @@ void ResetCockpitRecord(Game& g)
     fresh.TicksDropped = g.Cockpit.TicksDropped;
     fresh.FramesPresented = g.Cockpit.FramesPresented;
     g.Cockpit = std::move(fresh);
+}
+
+// A map loaded anew shows its design values.
+void ResetNavRecord(Game& g)
+{
+    g.NavScreenOpen = False16;
+    g.NavScreen = NavScreenState{};
+    g.NavBuffer = QImage();
 }
 
 } // namespace
@@ -34,6 +46,14 @@ void RegisterFlightScreens(ScreenTable& table)
                .make = [](const ScreenContext& c) { return new frmJump(c.g); }});
     table.add({.id = ScreenId::GetName, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmGetName(c.g, c.owner); }});
+    // The map: the game runs on while it is open; kept when hidden.
+    table.add({.id = ScreenId::Nav, .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
+               .modality = Modeless, .make = [](const ScreenContext& c) { return new frmNav(c.g); },
+               .sync = Call(&frmNav::refresh), .unloaded = ResetNavRecord});
+    table.add({.id = ScreenId::Cargo, .kind = WindowKind::ToolWindow,
+               .make = [](const ScreenContext& c) { return new frmCargo(c.g, c.owner); }});
+    table.add({.id = ScreenId::ShipStats, .kind = WindowKind::ToolWindow,
+               .make = [](const ScreenContext& c) { return new frmShipStats(c.g, c.owner); }});
 }
 
 } // namespace kestrov

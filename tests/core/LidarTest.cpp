@@ -132,6 +132,7 @@ TEST(DrawTargetLine, DrawsTowardsTheTargetOnTheLidarAndTheOpenMap)
     g->NavBuffer = QImage(400, 400, QImage::Format_RGB32);
     g->NavBuffer.fill(Qt::black);
     g->NavCentre = 200;
+    g->NavCentreY = 200;
     g->NavZoom = 200;
     g->NavScreenOpen = True16;
     g->LidarBuffer.fill(Qt::black);
@@ -157,7 +158,7 @@ TEST(ShowTargetRange, WritesTheDistanceToBothLabels)
     auto g = MakeFlightGame();
     ShowTargetRange(*g, 0, 0, 300, 400);
     EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("range: 500"));
-    EXPECT_TRUE(g->NavScreen.lblRange.isEmpty()); // the map is closed
+    EXPECT_EQ(g->NavScreen.lblRange, QStringLiteral("Range:")); // the map is closed: its design text
 
     g->NavScreenOpen = True16;
     ShowTargetRange(*g, 10, 10, 10, 1244.4);

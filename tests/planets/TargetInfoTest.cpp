@@ -22,7 +22,8 @@ std::unique_ptr<Game> MakeTargetGame(std::int32_t target, bool navOpen = false)
     return g;
 }
 
-const QString NavDesign = QStringLiteral("[no target]");
+const QString NavDesign = QStringLiteral("<select destination>");
+const QString NoTarget = QStringLiteral("[no target]");
 
 } // namespace
 
@@ -99,8 +100,8 @@ TEST(TargetInfo, FreePointShowsItsCoordinatesThenClearsTheTarget)
     // With the navigation screen open, ClearTarget's "[no target]" follows.
     g->NavScreenOpen = True16;
     UpdateTargetInfo(*g);
-    EXPECT_EQ(g->Cockpit.lblNAV, NavDesign);
-    EXPECT_EQ(g->NavScreen.lblNAV, NavDesign);
+    EXPECT_EQ(g->Cockpit.lblNAV, NoTarget);
+    EXPECT_EQ(g->NavScreen.lblNAV, NoTarget);
 }
 
 TEST(TargetInfo, ShowTargetPictureIgnoresObjectTargets)
