@@ -1,5 +1,6 @@
 // The planets' screens in the screen table: the planet after a landing, the
-// trade center and its quantity dialog, the outfitters.
+// trade center and its quantity dialog, the outfitters, the price index,
+// the shipyard and the repair bay.
 #include "core/screens/ScreenTable.h"
 
 #include "planets/screens/frmEngines.h"
@@ -8,8 +9,11 @@
 #include "planets/screens/frmPlanet.h"
 #include "planets/screens/frmPlanetTrade.h"
 #include "planets/screens/frmQuanity.h"
+#include "planets/screens/frmRepair.h"
+#include "planets/screens/frmShipSales.h"
 #include "planets/screens/frmWeaponShop.h"
 #include "planets/screens/frmWeaponsMenu.h"
+#include "planets/screens/frmWorld.h"
 
 namespace kestrov {
 
@@ -40,6 +44,16 @@ void RegisterPlanetScreens(ScreenTable& table)
                .make = [](const ScreenContext& c) { return new frmRepairAddCargo(c.g, c.owner); }});
     table.add({.id = ScreenId::InformationCenter,
                .make = [](const ScreenContext& c) { return new frmWeaponsMenu(c.g, c.owner); }});
+    // The cockpit's, the trade center's and the add-waypoint dialog's "PNDX".
+    table.add({.id = ScreenId::World, .kind = WindowKind::FullScreen,
+               .make = [](const ScreenContext& c) { return new frmWorld(c.g, c.owner); }});
+    // The stores load afresh at every visit: new values, a new rate.
+    table.add({.id = ScreenId::ShipSales, .kind = WindowKind::ToolWindow,
+               .make = [](const ScreenContext& c) { return new frmShipSales(c.g, c.owner); }});
+    // Refreshed after every point of a repair.
+    table.add({.id = ScreenId::RepairBay, .kind = WindowKind::ToolWindow,
+               .make = [](const ScreenContext& c) { return new frmRepair(c.g, c.owner); },
+               .sync = Call(&frmRepair::syncFromState)});
 }
 
 } // namespace kestrov

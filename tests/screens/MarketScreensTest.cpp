@@ -1,14 +1,18 @@
 #include "core/screens/PictureButton.h"
 #include "planets/PriceIndex.h"
+#include "planets/RepairBay.h"
 #include "planets/ShipSales.h"
 #include "planets/TradingFixture.h"
 #include "planets/World.h"
+#include "planets/screens/frmPlanet.h"
+#include "planets/screens/frmRepair.h"
 #include "planets/screens/frmShipSales.h"
 #include "planets/screens/frmWorld.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -117,4 +121,56 @@ TEST(ShipSalesScreen, ShowsTheModelsAndTheOffers)
     EXPECT_EQ(x.ui.messages, QStringList{"You can't sell your last ship!"});
     EXPECT_EQ(screen.result(), 0);
     EXPECT_TRUE(x.g->flown().inUse());
+}
+
+TEST(RepairBayScreen, RepairsAndShowsTheResult)
+{
+    Index x;
+    x.g->flown().Model = 0;
+    x.g->flown().Hull = 117;
+    frmRepair screen(*x.g);
+    EXPECT_EQ(screen.windowTitle(), "Ship Repairs");
+    EXPECT_TRUE(screen.lblEstimate()->text().startsWith("[ 117/ 120] "));
+    EXPECT_EQ(screen.ProgressBar1()->maximum(), 120);
+    EXPECT_EQ(screen.ProgressBar1()->value(), 117);
+
+    screen.cmdRepair()->click();
+    EXPECT_EQ(x.g->flown().Hull, 120);
+    EXPECT_TRUE(screen.lblEstimate()->text().startsWith("Repairs Completed. Total cost: "));
+    EXPECT_EQ(screen.ProgressBar1()->value(), 120);
+    EXPECT_FALSE(screen.cmdRepair()->isEnabled());
+}
+
+TEST(RepairBayScreen, ClosingDuringARepairStopsItAndLeavesTheWindowAlone)
+{
+    Index x;
+    x.g->flown().Model = 0;
+    x.g->flown().Hull = 100;
+    frmRepair screen(*x.g);
+    const QString estimate = screen.lblEstimate()->text();
+    x.ui.onDoEvents = [&] { screen.cmdClose_Click(); };
+
+    screen.cmdRepair_Click();
+
+    EXPECT_EQ(x.g->flown().Hull, 101);
+    EXPECT_FALSE(x.g->RepairBay.Open);
+    EXPECT_EQ(screen.lblEstimate()->text(), estimate);
+    EXPECT_EQ(screen.ProgressBar1()->value(), 100);
+}
+
+TEST(PlanetScreenAfterASale, ClosesWhenTheStoreEndedTheLanding)
+{
+    Index x;
+    x.g->Planets[0].Stores[0] = Store{QStringLiteral("Shipyard"), 2, StoreShipSales, 0};
+    x.g->Planets[0].Stores[1] = Store{QStringLiteral("Repairs"), 3, StoreRepairs, 0};
+    x.ui.onOpenScreen = [&](ScreenId s) {
+        if (s == ScreenId::ShipSales)
+            x.g->PlanetScreen.Leaving = true; // the flown ship was sold
+    };
+    frmPlanet planet(*x.g);
+    planet.picStoreFront_Click(1);
+    EXPECT_EQ(planet.result(), 0); // still landed
+    planet.picStoreFront_Click(0);
+    EXPECT_EQ(planet.result(), QDialog::Accepted);
+    EXPECT_EQ(x.ui.screens, (std::vector<ScreenId>{ScreenId::RepairBay, ScreenId::ShipSales}));
 }
