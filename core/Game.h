@@ -178,6 +178,7 @@ public:
     ShipSalesState ShipSales;       // frmShipSales
     RepairBayState RepairBay;       // frmRepair
     OutfitterScreens Outfitters;    // the engine, weapon, fuel, upgrade and information stores
+    CasinoScreenState CasinoScreen; // frmCasino's caption
     PauseDialogState PauseDialog; // frmPauseGame
     HiringAgencyState HiringAgency; // frmHirePilots
     PilotRosterState PilotRoster;   // frmListPilots

@@ -54,6 +54,7 @@ enum class ScreenId {
     HirePilots,  // frmHirePilots, the hiring agency
     WayPadd,     // frmWayPadd, the route editor's buy/sell waypoint dialog
     WayPaddFuelStop, // frmWayPaddFuelStop, its fuel-stop dialog
+    Casino,      // frmCasino, titled by its store's name (g.CasinoScreen)
 };
 
 class GameUi {

@@ -34,6 +34,12 @@ struct PlanetScreenState {
     bool Leaving = false;
 };
 
+// frmCasino: its caption, the visited store's name. The machines' state
+// lives with the screen (planets/Casino.h).
+struct CasinoScreenState {
+    QString Caption = QStringLiteral("Casino");
+};
+
 // A row of the trade center's station list (ListView1).
 struct StationRow {
     std::int32_t Icon = 0;   // small icon of the frmCargo.ImageList1 list: commodity + 1

@@ -7,6 +7,10 @@
 namespace kestrov {
 
 void OpenCasino(Game&, const QString&) {}
+void OpenInformationCenter(Game&) {}
+void OpenEngineStore(Game&) {}
+void OpenCargoUpgrades(Game&) {}
+void OpenFuelTankUpgrades(Game&) {}
 
 // The shipyard and the repair bay load afresh at every visit, so each one
 // fixes its values (and draws its rate) anew.
@@ -64,6 +68,11 @@ void OpenInformationCenter(Game& g)
 {
     g.Outfitters.InformationCenter = InformationCenterState();
     g.ui().OpenScreen(ScreenId::InformationCenter);
+// The casino's machines live with its screen; it opens titled by the store's name.
+void OpenCasino(Game& g, const QString& caption)
+{
+    g.CasinoScreen.Caption = caption;
+    g.ui().OpenScreen(ScreenId::Casino);
 }
 
 } // namespace kestrov

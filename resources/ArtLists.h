@@ -68,6 +68,12 @@ QList<QImage> ShipyardSellButton();
 QList<QImage> MakerLogos();
 QList<QImage> EnginePictures();
 QList<QImage> OutfitterButtons();
+// CasinoArt.cpp: the slot machines
+QList<QImage> SlotSymbols();
+QList<QImage> SlotCabinets();
+QList<QImage> SlotCoinSlot();
+QList<QImage> SlotLever();
+QList<QImage> CasinoCursors();
 
 // FleetArt.cpp: hiring agency, fleet list and route editor
 QList<QImage> HireButtons();

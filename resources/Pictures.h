@@ -74,6 +74,15 @@
 //   outfitterButtons: 3          1 back arrow and 2 next arrow (40x28),
 //                                3 the map button "Purchase Map of System"
 //                                (230x40)
+//  Casino (frmCasino)
+//   imlSlot1: 9 x 32x32          reel symbols: 1 face, 2 lemon, 3 pen, 4 green
+//                                fruit, 5 grapes, 6 orange, 7 floppy disk,
+//                                8 candle, 9 BAR (1 and 9 pay)
+//   slotCabinet: 2 x 126x278     1 the red machine (coin 5), 2 the blue (25),
+//                                each with its pay table
+//   slotCoinSlot: 1 x 29x20      the coin slot
+//   slotLever: 1 x 23x111        the lever
+//   casinoCursors: 2 x 32x32     1 the coin, 2 the open hand
 //  Pilots (frmGFX1offload): imlMale 15, imlFemale 10 and imlCombined 25 (men, then women) x 42x42 portraits
 //  Price index and shipyard (frmWorld, frmShipSales)
 //   worldTitle: 1 x 320x44       frmWorld.Image2, the title

@@ -3,6 +3,7 @@
 // the shipyard and the repair bay.
 #include "core/screens/ScreenTable.h"
 
+#include "planets/screens/frmCasino.h"
 #include "planets/screens/frmEngines.h"
 #include "planets/screens/frmFuelStation.h"
 #include "planets/screens/frmHullUpgrades.h"
@@ -31,6 +32,8 @@ void RegisterPlanetScreens(ScreenTable& table)
                .sync = Call(&frmPlanetTrade::syncFromState)});
     table.add({.id = ScreenId::Quanity, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmQuanity(c.g); }});
+    table.add({.id = ScreenId::Casino, .kind = WindowKind::ToolWindow,
+               .make = [](const ScreenContext& c) { return new frmCasino(c.g, c.owner); }});
     // The outfitters, each over the planet screen.
     table.add({.id = ScreenId::EngineStore,
                .make = [](const ScreenContext& c) { return new frmEngines(c.g, c.owner); }});

@@ -316,9 +316,9 @@ TEST(Landing, StoreFrontsOpenByKind)
     VisitStore(*f.g, 4);
     EXPECT_EQ(f.g->CurStore, 4);
     EXPECT_EQ(f.ui.screens, std::vector<ScreenId>{ScreenId::PlanetTrade});
-    VisitStore(*f.g, 5); // not open yet: nothing
+    VisitStore(*f.g, 5);
     EXPECT_EQ(f.g->CurStore, 5);
-    EXPECT_EQ(f.ui.screens.size(), 1u);
+    EXPECT_EQ(f.ui.screens, (std::vector<ScreenId>{ScreenId::PlanetTrade, ScreenId::Casino}));
 }
 
 TEST(Landing, LaunchUnloadsTheTradeCenterAndShowsTheCash)

@@ -45,13 +45,15 @@ const Shape kShapes[] = {
     {"frmWayP.imgIndSrc", 2, 32, 24}, {"frmWayP.Image1", 1, 14, 126}, {"frmWayP.imgClearAllPresets", 1, 8, 8},
     {"frmWayP.cursor", 1, 32, 32},
     {"frmNav.ImageList1", 1, 16, 16},
+    {"imlSlot1", 9, 32, 32},        {"slotCabinet", 2, 126, 278},  {"slotCoinSlot", 1, 29, 20},
+    {"slotLever", 1, 23, 111},      {"casinoCursors", 2, 32, 32},
 };
 
 // Lists drawn over other pictures: nothing may show in their corners.
 const char* const kTransparent[] = {"ship1",  "ship2",   "ship3",      "ship4",   "ship5",         "ship6",
                                     "enemy1", "weapon1", "imlMissle1", "imlSt1",  "imlHt1",        "imlSun",
                                     "imlCargo", "imlLargeShips", "frmCargo.ImageList1", "imgCIs", "imgCIw",
-                                    "imgTitleBarLogo"};
+                                    "imgTitleBarLogo", "imlSlot1", "casinoCursors"};
 
 const char* const kShipLists[] = {"ship1", "ship2", "ship3", "ship4", "ship5", "ship6"};
 

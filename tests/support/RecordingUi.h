@@ -79,6 +79,7 @@ public:
         case ScreenId::HirePilots: return QStringLiteral("HirePilots");
         case ScreenId::WayPadd: return QStringLiteral("WayPadd");
         case ScreenId::WayPaddFuelStop: return QStringLiteral("WayPaddFuelStop");
+        case ScreenId::Casino: return QStringLiteral("Casino");
         default: return QString::number(static_cast<int>(s));
         }
     }
