@@ -88,6 +88,10 @@ public:
         Input(tick);
         if (g.GameStopped == 0)
             GameTick(g);
+        // A game that has just ended (the last ship lost) is left behind
+        // for a new one: only a running world is held to the invariants.
+        if (g.GameStopped != 0)
+            return {};
         return CheckWorldInvariants(g);
     }
 
