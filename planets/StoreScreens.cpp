@@ -1,16 +1,9 @@
-// The stores that are not open for business yet open nothing; each one's
-// entry point gets its body when the store is built.
+// Each store front opens its store's screen over the planet screen.
 #include "planets/StoreScreens.h"
 
 #include "core/Game.h"
 
 namespace kestrov {
-
-void OpenCasino(Game&, const QString&) {}
-void OpenInformationCenter(Game&) {}
-void OpenEngineStore(Game&) {}
-void OpenCargoUpgrades(Game&) {}
-void OpenFuelTankUpgrades(Game&) {}
 
 // The shipyard and the repair bay load afresh at every visit, so each one
 // fixes its values (and draws its rate) anew.
@@ -68,6 +61,8 @@ void OpenInformationCenter(Game& g)
 {
     g.Outfitters.InformationCenter = InformationCenterState();
     g.ui().OpenScreen(ScreenId::InformationCenter);
+}
+
 // The casino's machines live with its screen; it opens titled by the store's name.
 void OpenCasino(Game& g, const QString& caption)
 {
