@@ -29,6 +29,7 @@
 
 namespace kestrov {
 
+class JoystickDevice;
 class WaveMixer;
 
 class Game {
@@ -149,6 +150,7 @@ public:
     std::int32_t InputChanged = 0;       // not reset
     Bool16 JoystickEnabled = False16;
     std::int32_t JoyCenterY = 0, JoyCenterX = 0;
+    JoystickDevice* Joystick = nullptr;  // the game controller (not owned); none: never read
     std::int16_t ExplosionCounter = 0;
     std::int32_t EnemyAlert = 0;
 

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/PauseRules.h"
 #include "core/SaveGame.h"
+#include "core/Joystick.h"
 #include "core/TickSteps.h"
 #include "fleet/Routes.h"
 #include "flight/Catalogues.h"

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/PlayerShots.h"
 #include "core/Sound.h"
+#include "core/Joystick.h"
 #include "core/TickSteps.h"
 #include "fleet/Autopilot.h"
 #include "flight/Enemies.h"

@@ -8,12 +8,5 @@
 namespace kestrov {
 
 
-// ---- Joystick: filled by the joystick ----------------------------------------
-// No joystick yet: the "unplugged" result, the reading left as it was.
-std::int32_t ReadJoystick(Game&, std::int16_t, JoystickReading&) { return 167; }
-void PollJoystick(Game&) {}
-
-// ---- Called by the cockpit's keys and links: filled by the joystick ----------
-void CenterJoystick(Game&) {}
 
 } // namespace kestrov

@@ -30,22 +30,11 @@ class Game;
 
 // ---- Fleet automation and crew: fleet/Autopilot.h, fleet/Pilots.h ---------
 
-// ---- Joystick (game core) -------------------------------------------------
-struct JoystickReading {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t Z = 0;
-    std::int32_t Buttons = 0;          // bit 0 button 1 ... bit 3 button 4
-    std::int32_t Button[4] = {0, 0, 0, 0}; // -1 pressed
-};
-// Reads joystick id; 0 on success, else the reading is left as it was.
-std::int32_t ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading);
-void PollJoystick(Game& g);
+// ---- Joystick: core/Joystick.h -------------------------------------------
 
 // ---- Cockpit layout: core/CockpitLayout.h (LayoutCockpit) -----------------
 
 // ---- Called by the cockpit's keys and links --------------------------------
-void CenterJoystick(Game& g);     // the joystick's present position becomes its centre
 
 // ---- Pause dialog: core/PauseRules.h (LoadPauseDialogOptions) -------------
 

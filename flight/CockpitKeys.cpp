@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/Sound.h"
+#include "core/Joystick.h"
 #include "core/TickSteps.h"
 #include "flight/Dashboard.h"
 #include "flight/Fleet.h"

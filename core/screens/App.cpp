@@ -15,6 +15,7 @@
 #include "core/screens/frmClient.h"
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmStart.h"
+#include "platform/SdlJoystick.h"
 #include "platform/SdlWaveMixer.h"
 #include "platform/UserName.h"
 
@@ -29,6 +30,7 @@ namespace kestrov {
 
 App::App(std::unique_ptr<WaveMixer> mixer)
     : mixer_(mixer ? std::move(mixer) : std::make_unique<SdlWaveMixer>()),
+      joystick_(std::make_unique<SdlJoystick>()),
       game_(std::make_unique<Game>()),
       terminate_([] {
           std::fflush(nullptr);
@@ -40,6 +42,7 @@ App::App(std::unique_ptr<WaveMixer> mixer)
     ui_ = std::make_unique<QtGameUi>(*screens_, *this);
     game_->setUi(ui_.get());
     game_->Mixer = mixer_.get();
+    game_->Joystick = joystick_.get();
     // A screen's handler that throws ends the running game with a message.
     if (auto* application = dynamic_cast<GameApplication*>(QCoreApplication::instance())) {
         application->setErrorHandler([this](const char* where, const std::exception* error) {
@@ -57,6 +60,7 @@ App::~App()
     game_->setUi(nullptr);
     CloseSound(*game_);
     game_->Mixer = nullptr;
+    game_->Joystick = nullptr;
 }
 
 // ---- Start-up ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // load dialog, help, and QuitGame, the one way out.
 
 #include "core/screens/Shell.h"
+#include "platform/Joystick.h"
 #include "platform/WaveMixer.h"
 
 #include <QObject>
@@ -52,6 +53,7 @@ public:
 
 private:
     std::unique_ptr<WaveMixer> mixer_;
+    std::unique_ptr<JoystickDevice> joystick_; // the first game controller
     std::unique_ptr<Game> game_;
     std::unique_ptr<QtGameUi> ui_;
     std::function<void()> terminate_;
