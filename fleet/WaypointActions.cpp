@@ -4,10 +4,10 @@
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "flight/CargoHold.h"
 #include "fleet/Autopilot.h"
 #include "fleet/Refuel.h"
 #include "planets/CargoQueries.h"
+#include "planets/Market.h"
 #include "planets/Prices.h"
 #include "planets/TargetInfo.h"
 
@@ -106,13 +106,10 @@ void AutoBuyCargo(Game& g, std::int32_t i)
             AddMessage(g, ship.Name + QStringLiteral(": ") + planet + QStringLiteral(" just sold out of ") + item);
             return;
         }
-        if (AddCargo(g, c, 1, false, i, price) != CargoLoaded) {
+        if (!BuyCargo(g, c, 1, i, p, price)) {
             AddMessage(g, ship.Name + QStringLiteral(": our cargo hold is full, we need more ships..."));
             return;
         }
-        g.Cash -= price;
-        PlanetStock(g, c, p) -= 1;
-        UpdateCashDisplay(g);
     }
 }
 
@@ -143,13 +140,8 @@ void AutoSellCargo(Game& g, std::int32_t i)
 
     // One unit at a time at the planet's price.
     Currency total;
-    for (std::int32_t unit = 0; unit < q; ++unit) {
-        UnloadCargo(g, c, i);
-        const Currency price = CommodityPrice(g, c, p);
-        g.Cash += price;
-        total += price;
-        PlanetStock(g, c, p) += 1;
-    }
+    for (std::int32_t unit = 0; unit < q; ++unit)
+        total += SellCargoUnit(g, c, i, p);
 
     // The profit over the average purchase price, reported.
     const Currency profit = total - Currency(q) * average;

@@ -1,11 +1,8 @@
 #include "flight/CargoHold.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "planets/Prices.h"
-#include "planets/Trading.h"
 
 namespace kestrov {
 
@@ -44,22 +41,6 @@ void UnloadCargo(Game& g, std::int32_t item, std::int32_t ship)
             return;
         }
     }
-}
-
-void SellAllCargo(Game& g, std::int32_t item)
-{
-    const std::int16_t last = g.flown().CargoUB;
-    for (std::int32_t slot = 0; slot <= last; ++slot) {
-        Ship& s = g.flown();
-        if (s.Cargo[slot].Item != item)
-            continue;
-        s.Cargo[slot].Item = CargoEmpty;
-        g.Cash += CommodityPrice(g, item, g.CurPlanet);
-        PlanetStock(g, item, g.CurPlanet) += 1;
-        s.Mass -= g.Commodities[item].UnitMass;
-    }
-    FillShipInventory(g);
-    UpdateCashDisplay(g);
 }
 
 } // namespace kestrov

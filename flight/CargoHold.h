@@ -25,9 +25,4 @@ std::int32_t AddCargo(Game& g, std::int32_t item, std::int32_t qty, bool verbose
 // mass off; nothing when none is aboard. Moves no money or stock.
 void UnloadCargo(Game& g, std::int32_t item, std::int32_t ship);
 
-// Sells every unit of the commodity in the flown ship's hold to the landed
-// planet at its unit price, each unit adding one to the planet's stock;
-// then refreshes the trade center's ship list and the cash labels.
-void SellAllCargo(Game& g, std::int32_t item);
-
 } // namespace kestrov

@@ -3,8 +3,8 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "flight/CargoHold.h"
 #include "planets/CargoQueries.h"
+#include "planets/Market.h"
 #include "planets/Prices.h"
 
 #include <algorithm>
@@ -35,12 +35,9 @@ void BuyOne(Game& g, std::int32_t c)
     const std::int32_t q = AskPurchaseQuantity(g, price, stock, item.Icon, name);
     if (q <= 0)
         return;
-    if (AddCargo(g, c, q, false, g.CurShip, price) != CargoLoaded)
+    if (!BuyCargo(g, c, q, g.CurShip, g.CurPlanet, price))
         return;
-    g.Cash -= Currency(q) * price;
-    PlanetStock(g, c, g.CurPlanet) -= q;
     FillShipInventory(g);
-    UpdateCashDisplay(g);
 }
 
 } // namespace
@@ -116,14 +113,19 @@ void SellCommodity(Game& g)
             }
         }
         if (sellOne) {
-            UnloadCargo(g, c, g.CurShip);
-            g.Cash += CommodityPrice(g, c, g.CurPlanet);
-            PlanetStock(g, c, g.CurPlanet) += 1;
+            SellCargoUnit(g, c, g.CurShip, g.CurPlanet);
             FillShipInventory(g);
-            UpdateCashDisplay(g);
         }
     }
     FillStationInventory(g);
+}
+
+void SellAllCargo(Game& g, std::int32_t item)
+{
+    for (std::int32_t n = CountCargoItem(g, item, g.CurShip); n > 0; --n)
+        SellCargoUnit(g, item, g.CurShip, g.CurPlanet);
+    FillShipInventory(g);
+    UpdateCashDisplay(g);
 }
 
 std::int32_t AskPurchaseQuantity(Game& g, Currency price, std::int32_t stock, std::int32_t icon,

@@ -21,6 +21,11 @@ void FillStationInventory(Game& g);
 // in slot order.
 void FillShipInventory(Game& g);
 
+// Sells every unit of the commodity in the flown ship's hold to the landed
+// planet, each at its unit price and adding one to the planet's stock; then
+// refreshes the ship list and the cash labels.
+void SellAllCargo(Game& g, std::int32_t item);
+
 // The station list's double click: buys the selected commodity.
 void BuyCommodity(Game& g);
 // The ship list's double click: sells the selected row's commodity, asking

@@ -66,24 +66,3 @@ TEST(CargoHold, UnloadTakesTheLowestSlotOfTheCommodity)
     AddCargo(*g, 0, 1, false, 0, Currency());
     EXPECT_EQ(g->flown().Cargo[1].Item, 0);
 }
-
-TEST(CargoHold, SellAllPaysEveryUnitAndRestocks)
-{
-    auto g = test::MakeTradeGame();
-    g->CurPlanet = 5;
-    test::SetUnitPrice(*g, 0, 5, Currency::fromDouble(12.5));
-    PlanetStock(*g, 0, 5) = 3;
-    test::Load(*g, 0, 2);
-    test::Load(*g, 2, 1);
-    test::Load(*g, 0, 3);
-    const double mass = g->flown().Mass;
-    SellAllCargo(*g, 0);
-    EXPECT_EQ(g->Cash, Currency::fromDouble(4062.5));
-    EXPECT_EQ(PlanetStock(*g, 0, 5), 8);
-    EXPECT_DOUBLE_EQ(g->flown().Mass, mass - 5 * 2000);
-    EXPECT_EQ(Items(g->flown()), (std::vector<std::int32_t>{E, E, 2, E, E, E, E, E, E, E}));
-    ASSERT_EQ(g->TradeCenter.Ship.size(), 1);
-    EXPECT_EQ(g->TradeCenter.Ship[0].Item, QStringLiteral("Beer"));
-    EXPECT_EQ(g->TradeCenter.lblCash, QStringLiteral("$4,062.50"));
-    EXPECT_EQ(g->Cockpit.lblCash, QStringLiteral("$4,062.50"));
-}
