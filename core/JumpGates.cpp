@@ -1,10 +1,10 @@
 #include "core/JumpGates.h"
 
+#include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "resources/Pictures.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace kestrov {
@@ -17,17 +17,6 @@ constexpr double SunBurnPoints = 12;
 constexpr std::int32_t SunAnimationPhase = 6;
 constexpr QRgb GateLabelColour = 0xFF0A0A0A; // RGB(10, 10, 10)
 constexpr int GateLabelX = 19, GateLabelY = 44;
-
-const QFont& GateLabelFont()
-{
-    static const QFont font = [] {
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(8.25);
-        f.setBold(true);
-        return f;
-    }();
-    return font;
-}
 
 const QString& GateLabel()
 {
@@ -49,9 +38,8 @@ void DrawMarker(Game& g, const SystemMarker& marker)
     } else if (marker.Kind == MarkerGate) {
         QPainter p(&view);
         Pictures().draw(p, QStringLiteral("imlHt1"), frame, x, y);
-        p.setFont(GateLabelFont());
-        p.setPen(QColor::fromRgb(GateLabelColour));
-        p.drawText(x + GateLabelX, y + GateLabelY + p.fontMetrics().ascent(), GateLabel());
+        p.setFont(ViewTextFont());
+        PrintAt(p, x + GateLabelX, y + GateLabelY, GateLabelColour, GateLabel());
     }
 }
 

@@ -1,10 +1,10 @@
 #include "core/Lidar.h"
 
+#include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "platform/Blit.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -49,14 +49,12 @@ void Line(QImage& pic, int x1, int y1, int x2, int y2, QRgb colour)
     p.drawLine(x1, y1, x2, y2);
 }
 
-// A lidar or map coordinate as a whole pixel; far targets stay far without
-// overflowing.
+} // namespace
+
 std::int32_t ToPixel(double v)
 {
     return CLng(std::clamp(v, -1.0e9, 1.0e9));
 }
-
-} // namespace
 
 QString LidarRangeLabel(std::int32_t lidarRange)
 {
@@ -115,17 +113,7 @@ void DrawTargetLine(Game& g)
 
 void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text)
 {
-    if (g.LidarBuffer.isNull())
-        return;
-    static const QFont font = [] {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(7);
-        return f;
-    }();
-    QPainter p(&g.LidarBuffer);
-    p.setFont(font);
-    p.setPen(QColor::fromRgb(colour));
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
+    PrintInto(g.LidarBuffer, LidarFont(), x, y, colour, text);
 }
 
 void BlitLidar(Game& g)
@@ -135,9 +123,7 @@ void BlitLidar(Game& g)
     SetPixelV(g.LidarBuffer, 50, 50, ShipDotColour);
     {
         QPainter p(&g.LidarBuffer);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(7);
-        p.setFont(font);
+        p.setFont(LidarFont());
         p.setPen(QColor::fromRgb(RangeLabelColour));
         p.drawText(QRect(1, 1, 60, 10), Qt::AlignLeft | Qt::AlignTop, LidarRangeLabel(g.LidarRange));
     }

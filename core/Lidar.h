@@ -43,6 +43,10 @@ void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::i
 // Text on the lidar buffer in the lidar's small font, its top-left corner
 // at lidar pixel (x, y).
 void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text);
+// A lidar, map or mouse coordinate as a whole pixel, halves to even; far
+// points stay far without overflowing.
+std::int32_t ToPixel(double v);
+
 // The navigation map's projection. One map pixel stands for NavZoom / 2
 // view pixels and the flown ship's mark is the map's centre (NavCentre,
 // NavCentreY): half its width, half its height. A view offset (dy, dx)

@@ -1,44 +1,12 @@
 #include "core/Messages.h"
 
+#include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace kestrov {
-
-namespace {
-
-const QFont& ViewFont()
-{
-    static const QFont font = [] {
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(8.25);
-        f.setBold(true);
-        return f;
-    }();
-    return font;
-}
-
-const QFont& NavFont()
-{
-    static const QFont font = [] {
-        QFont f(QStringLiteral("Verdana"));
-        f.setPointSizeF(8.25);
-        return f;
-    }();
-    return font;
-}
-
-// Prints the text with its top-left corner at (x, y).
-void PrintAt(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
-
-} // namespace
 
 void AddMessage(Game& g, const QString& text)
 {
@@ -72,13 +40,13 @@ void DrawMessages(Game& g)
 
     if (any) {
         QPainter view(&g.viewBuffer());
-        view.setFont(ViewFont());
+        view.setFont(ViewTextFont());
         view.setPen(QColor(190, 190, 190));
         const bool onMap = g.NavScreenOpen != False16 && !g.NavBuffer.isNull();
         QPainter map;
         if (onMap) {
             map.begin(&g.NavBuffer);
-            map.setFont(NavFont());
+            map.setFont(NavMapFont());
             map.setPen(QColor(205, 205, 205));
         }
         for (int i = 0; i < MessageLines; ++i) {

@@ -94,8 +94,8 @@ void NavZoomChanged(Game& g, std::int32_t value)
 
 void NavMouseMoved(Game& g, double x, double y)
 {
-    g.NavMouseX = CLng(std::clamp(x, -1.0e9, 1.0e9));
-    g.NavMouseY = CLng(std::clamp(y, -1.0e9, 1.0e9));
+    g.NavMouseX = ToPixel(x);
+    g.NavMouseY = ToPixel(y);
 }
 
 void NavNodeClicked(Game& g, std::int32_t tag)
@@ -114,8 +114,8 @@ void NavMapClicked(Game& g, int x, int y)
         // The free point under the cursor, in the navigation frame: the
         // target line then ends at the click.
         const QPointF offset = NavMapOffset(g, x, y);
-        const std::int32_t a = CLng(std::clamp(g.Planets[0].PosY + 150, -1.0e9, 1.0e9));
-        const std::int32_t b = CLng(std::clamp(g.Planets[0].PosX + 150, -1.0e9, 1.0e9));
+        const std::int32_t a = ToPixel(g.Planets[0].PosY + 150);
+        const std::int32_t b = ToPixel(g.Planets[0].PosX + 150);
         ship.DestX = offset.x() - b + g.ViewMargin - 50;
         ship.DestY = offset.y() - a + g.ViewMargin - 50;
         ShowTargetName(g, FreePointCaption(g));

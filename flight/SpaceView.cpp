@@ -1,12 +1,12 @@
 #include "flight/SpaceView.h"
 
+#include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -62,10 +62,7 @@ void Plot(QImage& buffer, double x, double y, QRgb colour)
 void PrintIntoBuffer(QImage& buffer, int x, int y, const QString& text)
 {
     QPainter p(&buffer);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(ViewOverlayFont());
     p.setPen(QColor::fromRgb(OverlayTextColour));
     p.drawText(QRect(x, y, buffer.width() - x, 20), Qt::AlignLeft | Qt::AlignTop, text);
 }

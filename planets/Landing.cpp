@@ -1,5 +1,6 @@
 #include "planets/Landing.h"
 
+#include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
@@ -43,55 +44,6 @@ constexpr QRgb TargetBoxColour = 0xFF46AA46;     // RGB(70, 170, 70)
 constexpr QRgb HoverLabelColour = 0xFFD2D2D2;    // RGB(210, 210, 210)
 constexpr QRgb HoverBoxColour = 0xFFFFED60;      // RGB(255, 237, 96)
 constexpr QRgb SystemLabelColour = 0xFF5A5A5A;   // RGB(90, 90, 90)
-
-const QFont& NavMapFont()
-{
-    static const QFont font = [] {
-        QFont f(QStringLiteral("Verdana"));
-        f.setPointSizeF(8.25);
-        return f;
-    }();
-    return font;
-}
-
-const QFont& LidarFont()
-{
-    static const QFont font = [] {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(7);
-        return f;
-    }();
-    return font;
-}
-
-// A map or lidar coordinate as a whole pixel, halves to even; far planets
-// stay far without overflowing.
-std::int32_t ToPixel(double v)
-{
-    return CLng(std::clamp(v, -1.0e9, 1.0e9));
-}
-
-// Prints the text with its top-left corner at (x, y).
-void PrintAt(QPainter& p, int x, int y, QRgb colour, const QString& text)
-{
-    p.setPen(QColor::fromRgb(colour));
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
-
-// One pixel.
-void Dot(QPainter& p, int x, int y, QRgb colour)
-{
-    p.setPen(QColor::fromRgb(colour));
-    p.drawPoint(x, y);
-}
-
-// The outline of the box from (x1, y1) to (x2, y2), both corners included.
-void Box(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour)
-{
-    p.setPen(QColor::fromRgb(colour));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x1, y1, x2 - x1, y2 - y1);
-}
 
 bool MayLand(const Ship& ship, std::int32_t planet)
 {
@@ -162,20 +114,23 @@ void PlotOnLidar(Game& g, std::int32_t i)
     const std::int32_t y = ToPixel((planet.PosY - g.ViewMargin - 48) / scale + 50);
     if (!(x > 0 && x < 100 && y > 0 && y < 100))
         return;
+    const bool target = g.flown().Target == i;
+    const bool hovered = !target && g.LidarMouseY - 2 < y && y < g.LidarMouseY + 2 && g.LidarMouseX - 2 < x
+                         && x < g.LidarMouseX + 2 && g.LidarHover == HoverNone;
+    if (target) {
+        PrintOnLidar(g, x, y, DimColour, planet.Name);
+    } else if (hovered) {
+        PrintOnLidar(g, x, y, HoverLabelColour, planet.Name);
+        g.LidarHover = i + 1;
+    }
     QPainter p(&lidar);
-    p.setFont(LidarFont());
-    if (g.flown().Target == i) {
-        PrintAt(p, x, y, DimColour, planet.Name);
+    if (target) {
         Dot(p, x, y, DimColour);
         Box(p, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
         return;
     }
-    const bool hovered = g.LidarMouseY - 2 < y && y < g.LidarMouseY + 2 && g.LidarMouseX - 2 < x && x < g.LidarMouseX + 2;
-    if (hovered && g.LidarHover == HoverNone) {
-        PrintAt(p, x, y, HoverLabelColour, planet.Name);
-        g.LidarHover = i + 1;
+    if (hovered)
         Box(p, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
-    }
     Dot(p, x, y, DotColour);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// Text and marks drawn into the off-screen buffers (the view, the lidar and
+// the navigation map) before they reach the screen: the buffers' fonts,
+// text placed by its top-left corner, single dots and box outlines. Every
+// rule that writes into a buffer draws through these, so a label looks the
+// same wherever it is printed.
+
+#include <QRgb>
+
+class QFont;
+class QImage;
+class QPainter;
+class QString;
+
+namespace kestrov {
+
+// The view's bold message font (the message queue, the jump gate label).
+const QFont& ViewTextFont();
+// The navigation map's font (its messages and planet names).
+const QFont& NavMapFont();
+// The lidar's small font (its labels and range).
+const QFont& LidarFont();
+// The large bold font of the view's overlays (time compression).
+const QFont& ViewOverlayFont();
+
+// Prints the text with its top-left corner at (x, y) in the painter's font
+// and pen.
+void PrintAt(QPainter& p, int x, int y, const QString& text);
+// The same in the given colour (which becomes the painter's pen).
+void PrintAt(QPainter& p, int x, int y, QRgb colour, const QString& text);
+// Prints the text into the buffer in the font and colour, its top-left
+// corner at (x, y); a buffer not made yet is left alone.
+void PrintInto(QImage& buffer, const QFont& font, int x, int y, QRgb colour, const QString& text);
+
+// One pixel.
+void Dot(QPainter& p, int x, int y, QRgb colour);
+// The outline of the box from (x1, y1) to (x2, y2), both corners included.
+void Box(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour);
+
+} // namespace kestrov
