@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Headings.h"
+#include "core/ShipSprites.h"
 #include "core/Sound.h"
 #include "flight/CargoHold.h"
 #include "planets/CargoQueries.h"
@@ -24,7 +25,7 @@ void FireWeapon(Game& g, std::int32_t kind)
     Shot& shot = g.Shots[slot];
     shot.Active = True16;
     PlaySound(g, SoundShot);
-    const double half = g.ShipModels[ship.Model].SpriteSize / 2.0;
+    const double half = HalfSprite(g, ship);
     shot.PosY = half + ship.PosY - 4;
     shot.PosX = half + ship.PosX - 4;
     shot.Kind = kind;

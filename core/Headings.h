@@ -31,4 +31,32 @@ constexpr int WrapHeading(int heading)
     return heading;
 }
 
+// The heading one step from `heading` toward `wanted`, the short way round
+// across north (48 | 1); not wrapped (0 and 49 are possible). Ships under
+// the autopilot, enemies and guided missiles turn by it.
+constexpr int TurnTowards(int heading, int wanted)
+{
+    if (wanted > 35 && heading < 13)
+        return heading - 1;
+    if (wanted < 13 && heading > 35)
+        return heading + 1;
+    if (wanted > heading)
+        return heading + 1;
+    if (wanted < heading)
+        return heading - 1;
+    return heading;
+}
+
+// A heading just turned past either end comes back at the other end: below
+// 1 it becomes 48, above 48 it becomes 1. The end replaces the value; unlike
+// WrapHeading nothing carries over.
+constexpr int WrapTurnedHeading(int heading)
+{
+    if (heading < 1)
+        return HeadingCount;
+    if (heading > HeadingCount)
+        return 1;
+    return heading;
+}
+
 } // namespace kestrov

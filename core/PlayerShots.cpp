@@ -74,21 +74,7 @@ void SteerMissile(Game& g, std::int32_t i)
             s.WantedHeading = GetHeadingToPoint(s.PosY, s.PosX, s.TargetY, s.TargetX);
         }
     }
-    const std::int32_t w = s.WantedHeading;
-    std::int32_t h = s.Heading;
-    if (w > 35 && h < 13)
-        h -= 1;
-    else if (w < 13 && h > 35)
-        h += 1;
-    else if (w > h)
-        h += 1;
-    else if (w < h)
-        h -= 1;
-    if (h < 1)
-        h = HeadingCount;
-    else if (h > HeadingCount)
-        h = 1;
-    s.Heading = h;
+    s.Heading = WrapTurnedHeading(TurnTowards(s.Heading, s.WantedHeading));
     AccelerateMissile(g, i);
 }
 

@@ -3,6 +3,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Headings.h"
+#include "core/ShipSprites.h"
 #include "flight/Turning.h"
 #include "fleet/WaypointActions.h"
 #include "planets/Discovery.h"
@@ -25,11 +26,6 @@ constexpr std::int32_t DefaultEngineThrust = 20000;
 // Damping divisors, applied in turn to the braking factor.
 constexpr double StrongBrake[] = {25, 10, 19, 64};
 constexpr double MildBrake[] = {46, 10, 90, 90, 90};
-
-double HalfSprite(const Game& g, const Ship& ship)
-{
-    return g.ShipModels[ship.Model].SpriteSize / 2.0;
-}
 
 void Damp(double& v, double k)
 {
@@ -121,11 +117,7 @@ bool FlyShip(Game& g, std::int32_t i)
         AutoBrake(g, i, d, false);
 
     // The heading wraps round the heading table.
-    if (heading < 1)
-        heading = HeadingCount;
-    else if (heading > HeadingCount)
-        heading = 1;
-    ship.Heading = static_cast<std::int16_t>(heading);
+    ship.Heading = static_cast<std::int16_t>(WrapTurnedHeading(heading));
 
     // Thrust only once the ship faces its destination.
     if (ship.Heading == ship.WantedHeading) {
@@ -232,19 +224,6 @@ double BrakingDistance(double mass, std::int32_t engineThrust, double speed, dou
     else if (d >= 1501)
         f = d / 200;
     return (mass + 400000) / (static_cast<std::int64_t>(engineThrust) + 100000) * speed * f;
-}
-
-std::int32_t TurnTowards(std::int32_t heading, std::int32_t wanted)
-{
-    if (wanted > 35 && heading < 13)
-        return heading - 1;
-    if (wanted < 13 && heading > 35)
-        return heading + 1;
-    if (wanted > heading)
-        return heading + 1;
-    if (wanted < heading)
-        return heading - 1;
-    return heading;
 }
 
 } // namespace kestrov

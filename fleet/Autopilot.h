@@ -39,9 +39,6 @@ void AutoBrake(Game& g, std::int32_t ship, double distance, bool strong);
 // starts to brake when it is d pixels from its destination.
 double BrakingDistance(double mass, std::int32_t engineThrust, double speed, double d);
 
-// The heading one step from `heading` toward `wanted`, the short way round
-// across north; not wrapped (0 and 49 are possible).
-std::int32_t TurnTowards(std::int32_t heading, std::int32_t wanted);
 
 // The ship's place in the autopilot's frame, and its distance to its
 // destination point.

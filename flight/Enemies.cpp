@@ -324,22 +324,7 @@ void MaybeRest(Game& g, std::int32_t j)
 // 10. One step toward the wanted heading, the short way across 48 | 1.
 void Turn(Enemy& e)
 {
-    const std::int32_t w = e.WantedHeading;
-    std::int32_t h = e.Heading;
-    if (w > 35 && h < 13)
-        h -= 1;
-    else if (w < 13 && h > 35)
-        h += 1;
-    else if (w > h)
-        h += 1;
-    else if (w < h)
-        h -= 1;
-    // 12. The wrap.
-    if (h < 1)
-        h = HeadingCount;
-    else if (h > HeadingCount)
-        h = 1;
-    e.Heading = static_cast<std::int16_t>(h);
+    e.Heading = static_cast<std::int16_t>(WrapTurnedHeading(TurnTowards(e.Heading, e.WantedHeading)));
 }
 
 // 11. The speed limit per axis.

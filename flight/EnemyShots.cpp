@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 #include "core/Sound.h"
 #include "flight/ShipSystems.h"
 #include "platform/Blit.h"
@@ -53,7 +54,7 @@ void SetEnemyShotVelocity(Game& g, std::int32_t j)
 void MoveEnemyShots(Game& g)
 {
     const Ship& ship = g.flown();
-    const double h = CLng(g.ShipModels[ship.Model].SpriteSize / 2.0);
+    const double h = CLng(HalfSprite(g, ship));
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
         Enemy& e = g.Enemies[j];
         if (e.ShotLife == 0)

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 #include "core/TickSteps.h"
 #include "fleet/Pilots.h"
 #include "flight/SpaceView.h"
@@ -11,11 +12,6 @@
 namespace kestrov {
 
 namespace {
-
-std::int16_t HalfSpriteSize(const Game& g, const Ship& ship)
-{
-    return static_cast<std::int16_t>(g.ShipModels[ship.Model].SpriteSize / 2);
-}
 
 // The cockpit's picture, name, engine and pilot controls for ship i.
 void ShowFlownShip(Game& g, const Ship& ship)
@@ -64,7 +60,7 @@ void SwitchToShip(Game& g, std::int16_t i)
     ResetStarField(g);
     Ship& next = g.Ships[i];
     const Ship& current = g.Ships[g.CurShip];
-    const std::int16_t d = HalfSpriteSize(g, current) - HalfSpriteSize(g, next);
+    const std::int32_t d = HalfSpriteWhole(g, current) - HalfSpriteWhole(g, next);
     ShowFlownShip(g, next);
 
     const double dX = current.PosX - next.PosX + d;
@@ -72,7 +68,7 @@ void SwitchToShip(Game& g, std::int16_t i)
     ShiftEverything(g, dY, dX);
 
     g.CurShip = i;
-    next.PosX = g.ViewSize / 2.0 - HalfSpriteSize(g, next) + 100;
+    next.PosX = g.ViewSize / 2.0 - HalfSpriteWhole(g, next) + 100;
     next.PosY = next.PosX;
     UpdateTargetInfo(g);
 }

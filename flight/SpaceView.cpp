@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
@@ -65,11 +66,6 @@ void PrintIntoBuffer(QImage& buffer, int x, int y, const QString& text)
     p.setFont(ViewOverlayFont());
     p.setPen(QColor::fromRgb(OverlayTextColour));
     p.drawText(QRect(x, y, buffer.width() - x, 20), Qt::AlignLeft | Qt::AlignTop, text);
-}
-
-int HalfSprite(const Game& g, const Ship& ship)
-{
-    return g.ShipModels[ship.Model].SpriteSize / 2;
 }
 
 } // namespace
@@ -175,7 +171,7 @@ void DrawThrustExhaust(Game& g)
             emitted = true;
             const bool alt = ship.ThrustMode == ThrustForwardAlt || ship.ThrustMode == ThrustReverseAlt;
             g.ExhaustLife[i] = alt ? ExhaustLifeAlt : ExhaustLifeArrow;
-            const int half = HalfSprite(g, ship);
+            const int half = HalfSpriteWhole(g, ship);
             g.ExhaustY[i] = Int(static_cast<double>(g.Rnd()) * 12) + ship.PosY + half - 6;
             g.ExhaustX[i] = Int(static_cast<double>(g.Rnd()) * 12) + ship.PosX + half - 6;
             GetHeadingVector(g, g.ExhaustVelY[i], g.ExhaustVelX[i]);

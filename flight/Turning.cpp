@@ -97,12 +97,7 @@ void UpdateShipHeading(Game& g)
         heading -= step;
     else if (g.TurnCmd == TurnCounterClockwise)
         heading += step;
-    // The wrap replaces the value; it does not carry the remainder.
-    if (heading < 1)
-        heading = HeadingCount;
-    else if (heading > HeadingCount)
-        heading = 1;
-    ship.Heading = static_cast<std::int16_t>(heading);
+    ship.Heading = static_cast<std::int16_t>(WrapTurnedHeading(heading));
 
     DrawShipSprite(g, ship);
 }

@@ -3,6 +3,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 #include "flight/Fleet.h"
 #include "planets/PlanetScreen.h"
 #include "planets/Prices.h"
@@ -69,7 +70,7 @@ void FillNewShip(Game& g, std::int32_t i, std::int32_t m)
     ship.IlsOn = 0;
     ship.Shields = 100;
     ship.WeaponCharge = 100;
-    ship.PosX = g.ViewSize / 2.0 - md.SpriteSize / 2 + 100;
+    ship.PosX = g.ViewSize / 2.0 - HalfSpriteWhole(md) + 100;
     ship.PosY = ship.PosX;
     ship.CargoUB = md.CargoUB;
     ship.PurchaseDate = g.GameDate;

@@ -34,6 +34,14 @@ TEST(Headings, OrdinaryAndThrustTablesDifferOnlyInRowsThreeAndFour)
     EXPECT_EQ(WrapHeading(-1), 47);
 }
 
+TEST(Headings, ATurnedHeadingComesBackAtTheOtherEnd)
+{
+    struct Row { int heading, wrapped; };
+    const Row rows[] = {{0, 48}, {-1, 48}, {49, 1}, {50, 1}, {1, 1}, {48, 48}, {24, 24}};
+    for (const Row& r : rows)
+        EXPECT_EQ(WrapTurnedHeading(r.heading), r.wrapped) << r.heading;
+}
+
 TEST(WorldModel, FreshContextHasTheFixedTableSizesAndProgramStartValues)
 {
     auto g = test::MakeGame();

@@ -1,6 +1,7 @@
 #include "fleet/Autopilot.h"
 
 #include "core/EngineServices.h"
+#include "core/Headings.h"
 #include "flight/Turning.h"
 #include "fleet/FleetFixture.h"
 
