@@ -137,11 +137,10 @@ void BlitLidar(Game& g)
 void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2)
 {
     const double d = std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
-    const QString text = QStringLiteral("range: ") + Format(d, QStringLiteral("###,###,##0"));
-    if (g.Cockpit.lblRange != text)
-        g.Cockpit.lblRange = text;
-    if (g.NavScreenOpen != False16 && g.NavScreen.lblRange != text)
-        g.NavScreen.lblRange = text;
+    constexpr QStringView pattern = u"range: ###,###,##0";
+    ShowFormatted(g.Cockpit.lblRange, d, pattern);
+    if (g.NavScreenOpen != False16)
+        ShowFormatted(g.NavScreen.lblRange, d, pattern);
 }
 
 void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::int32_t max,

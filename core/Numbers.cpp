@@ -1,7 +1,11 @@
 #include "core/Numbers.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -52,12 +56,74 @@ std::int32_t CLng(Currency value)
 
 namespace {
 
+// Decimal digits in a buffer of their own: a double has at most 309 digits
+// before the point and 323 after it (with its 15 significant ones), so
+// nothing is allocated while a number is turned into text.
+class Digits {
+public:
+    static constexpr int Capacity = 344;
+
+    int size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    const char* data() const { return c_; }
+    char operator[](int i) const { return c_[i]; }
+    char& operator[](int i) { return c_[i]; }
+    char front() const { return c_[0]; }
+    char back() const { return c_[n_ - 1]; }
+    void push_back(char c)
+    {
+        if (n_ < Capacity)
+            c_[n_++] = c;
+    }
+    void append(const char* p, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            push_back(p[i]);
+    }
+    void append(const Digits& d) { append(d.c_, d.n_); }
+    void pop_back() { --n_; }
+    void truncate(int n) { n_ = n; }
+    // Drops the first k digits.
+    void dropFront(int k)
+    {
+        std::memmove(c_, c_ + k, static_cast<std::size_t>(n_ - k));
+        n_ -= k;
+    }
+    void prepend(char c)
+    {
+        if (n_ == Capacity)
+            return;
+        std::memmove(c_ + 1, c_, static_cast<std::size_t>(n_));
+        c_[0] = c;
+        ++n_;
+    }
+    std::string str() const { return std::string(c_, static_cast<std::size_t>(n_)); }
+
+private:
+    char c_[Capacity];
+    int n_ = 0;
+};
+
 // A decimal number as text: sign, digits before and after the point.
 struct Decimal {
     bool negative = false;
-    std::string whole;    // no leading zeros; empty for 0
-    std::string fraction; // no trailing zeros
+    Digits whole;    // no leading zeros; empty for 0
+    Digits fraction; // no trailing zeros
 };
+
+void DropLeadingZeros(Digits& d)
+{
+    int k = 0;
+    while (k < d.size() && d[k] == '0')
+        ++k;
+    d.dropFront(k);
+}
+
+void DropTrailingZeros(Digits& d)
+{
+    while (!d.empty() && d.back() == '0')
+        d.pop_back();
+}
 
 // Shortest decimal form that reads back to the same double, limited to 15
 // significant digits as the game's number-to-text conversions are.
@@ -69,31 +135,35 @@ Decimal ToDecimal(double value)
     d.negative = value < 0;
     char buf[64];
     // 15 significant digits in scientific form, then expand.
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    std::string s(buf, res.ptr);
-    const auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    const int exp10 = std::stoi(s.substr(e + 1));
-    std::string digits;
-    for (char c : mant)
-        if (c != '.')
-            digits += c;
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const char* e = std::find(buf, res.ptr, 'e');
+    const char* expText = e + 1;
+    if (expText < res.ptr && *expText == '+')
+        ++expText;
+    int exp10 = 0;
+    std::from_chars(expText, res.ptr, exp10);
+    Digits digits;
+    for (const char* c = buf; c != e; ++c)
+        if (*c != '.')
+            digits.push_back(*c);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     // value = 0.digits * 10^(exp10 + 1)
     const int pointPos = exp10 + 1; // digits before the point
     if (pointPos <= 0) {
-        d.fraction = std::string(static_cast<size_t>(-pointPos), '0') + digits;
-    } else if (static_cast<size_t>(pointPos) >= digits.size()) {
-        d.whole = digits + std::string(static_cast<size_t>(pointPos) - digits.size(), '0');
+        for (int i = 0; i < -pointPos; ++i)
+            d.fraction.push_back('0');
+        d.fraction.append(digits);
+    } else if (pointPos >= digits.size()) {
+        d.whole = digits;
+        for (int i = digits.size(); i < pointPos; ++i)
+            d.whole.push_back('0');
     } else {
-        d.whole = digits.substr(0, static_cast<size_t>(pointPos));
-        d.fraction = digits.substr(static_cast<size_t>(pointPos));
+        d.whole.append(digits.data(), pointPos);
+        d.fraction.append(digits.data() + pointPos, digits.size() - pointPos);
     }
-    while (!d.fraction.empty() && d.fraction.back() == '0')
-        d.fraction.pop_back();
-    while (!d.whole.empty() && d.whole.front() == '0')
-        d.whole.erase(0, 1);
+    DropTrailingZeros(d.fraction);
+    DropLeadingZeros(d.whole);
     return d;
 }
 
@@ -108,39 +178,44 @@ Decimal ToDecimal(Currency value)
     std::uint64_t mag = d.negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     const std::uint64_t whole = mag / Currency::Scale;
     const std::uint64_t frac = mag % Currency::Scale;
-    if (whole != 0)
-        d.whole = std::to_string(whole);
-    std::string f = std::to_string(frac);
-    f = std::string(4 - f.size(), '0') + f;
-    while (!f.empty() && f.back() == '0')
-        f.pop_back();
-    d.fraction = f;
+    char buf[32];
+    if (whole != 0) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, whole);
+        d.whole.append(buf, static_cast<int>(res.ptr - buf));
+    }
+    const auto res = std::to_chars(buf, buf + sizeof buf, frac);
+    for (auto n = res.ptr - buf; n < 4; ++n)
+        d.fraction.push_back('0');
+    d.fraction.append(buf, static_cast<int>(res.ptr - buf));
+    DropTrailingZeros(d.fraction);
     return d;
 }
 
 // Rounds to `decimals` places, halves away from zero (display rounding).
-void RoundDecimal(Decimal& d, size_t decimals)
+void RoundDecimal(Decimal& d, int decimals)
 {
     if (d.fraction.size() <= decimals)
         return;
     const bool up = d.fraction[decimals] >= '5';
-    std::string digits = d.whole + d.fraction.substr(0, decimals);
+    Digits digits = d.whole;
+    digits.append(d.fraction.data(), decimals);
     if (up) {
-        int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') {
-            digits[static_cast<size_t>(i)] = '0';
+        int i = digits.size() - 1;
+        while (i >= 0 && digits[i] == '9') {
+            digits[i] = '0';
             --i;
         }
         if (i < 0)
-            digits.insert(digits.begin(), '1');
+            digits.prepend('1');
         else
-            ++digits[static_cast<size_t>(i)];
+            ++digits[i];
     }
-    const size_t wholeLen = digits.size() - decimals;
-    d.whole = digits.substr(0, wholeLen);
-    d.fraction = digits.substr(wholeLen);
-    while (!d.whole.empty() && d.whole.front() == '0')
-        d.whole.erase(0, 1);
+    const int wholeLen = digits.size() - decimals;
+    d.whole = digits;
+    d.whole.truncate(wholeLen);
+    d.fraction = Digits();
+    d.fraction.append(digits.data() + wholeLen, decimals);
+    DropLeadingZeros(d.whole);
 }
 
 QString SignedText(double value, bool leadingBlank)
@@ -159,9 +234,9 @@ QString SignedText(double value, bool leadingBlank)
         const int exp10 = std::stoi(t.substr(e + 1));
         s = m + "E+" + std::to_string(exp10);
     } else {
-        s = d.whole;
+        s = d.whole.str();
         if (!d.fraction.empty())
-            s += "." + d.fraction;
+            s += "." + d.fraction.str();
         if (s.empty())
             s = "0";
     }
@@ -172,71 +247,86 @@ QString SignedText(double value, bool leadingBlank)
     return QString::fromStdString(s);
 }
 
-QString FormatDecimal(Decimal d, const QString& pattern)
+// The text of a formatted number, built without allocating (labels are
+// formatted every tick); only a pattern of hundreds of characters spills.
+using FormattedText = QVarLengthArray<QChar, 512>;
+
+void AppendLatin1(FormattedText& out, const Digits& digits)
 {
+    for (int i = 0; i < digits.size(); ++i)
+        out.append(QLatin1Char(digits[i]));
+}
+
+void FormatDecimal(Decimal d, QStringView pattern, FormattedText& out)
+{
+    out.clear();
     // Split the pattern into prefix literals, the numeric part, suffix literals.
-    int first = -1, last = -1;
-    for (int i = 0; i < pattern.size(); ++i) {
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         if (c == '#' || c == '0' || c == '.' || c == ',') {
             if (first < 0) first = i;
             last = i;
         }
     }
-    if (first < 0)
-        return pattern; // no placeholders: the pattern is shown as it stands
-    const QString prefix = pattern.left(first);
-    const QString numeric = pattern.mid(first, last - first + 1);
-    const QString suffix = pattern.mid(last + 1);
+    if (first < 0) { // no placeholders: the pattern is shown as it stands
+        out.append(pattern.data(), pattern.size());
+        return;
+    }
+    const QStringView prefix = pattern.left(first);
+    const QStringView numeric = pattern.mid(first, last - first + 1);
+    const QStringView suffix = pattern.mid(last + 1);
 
-    const int point = numeric.indexOf('.');
-    const QString intPart = point < 0 ? numeric : numeric.left(point);
-    const QString fracPart = point < 0 ? QString() : numeric.mid(point + 1);
+    const qsizetype point = numeric.indexOf(QLatin1Char('.'));
+    const QStringView intPart = point < 0 ? numeric : numeric.left(point);
+    const QStringView fracPart = point < 0 ? QStringView() : numeric.mid(point + 1);
 
-    const bool grouping = intPart.contains(',');
+    const bool grouping = intPart.contains(QLatin1Char(','));
     // Digits required before the point: the zeros from the first zero on.
     int minWhole = 0;
-    const int firstZero = intPart.indexOf('0');
+    const qsizetype firstZero = intPart.indexOf(QLatin1Char('0'));
     if (firstZero >= 0)
-        for (int i = firstZero; i < intPart.size(); ++i)
+        for (qsizetype i = firstZero; i < intPart.size(); ++i)
             if (intPart[i] == '0' || intPart[i] == '#') ++minWhole;
     int fracDigits = 0, minFrac = 0;
-    for (int i = 0; i < fracPart.size(); ++i) {
+    for (qsizetype i = 0; i < fracPart.size(); ++i) {
         if (fracPart[i] == '0' || fracPart[i] == '#') {
             ++fracDigits;
             if (fracPart[i] == '0') minFrac = fracDigits;
         }
     }
 
-    RoundDecimal(d, static_cast<size_t>(fracDigits));
-    std::string whole = d.whole;
-    if (static_cast<int>(whole.size()) < minWhole)
-        whole = std::string(static_cast<size_t>(minWhole) - whole.size(), '0') + whole;
-    if (grouping && whole.size() > 3) {
-        std::string g;
-        const size_t n = whole.size();
-        for (size_t i = 0; i < n; ++i) {
-            g += whole[i];
-            const size_t left = n - i - 1;
-            if (left > 0 && left % 3 == 0) g += ',';
-        }
-        whole = g;
-    }
-    std::string frac = d.fraction;
-    while (static_cast<int>(frac.size()) < minFrac)
-        frac += '0';
-    std::string number = whole;
-    if (point >= 0 && (fracDigits > 0 || !frac.empty())) {
-        number += '.';
-        number += frac;
-    } else if (point >= 0) {
-        number += '.';
-    }
+    RoundDecimal(d, fracDigits);
     const bool isZero = d.whole.empty() && d.fraction.empty();
-    QString out = prefix + QString::fromStdString(number) + suffix;
     if (d.negative && !isZero)
-        out.prepend('-');
-    return out;
+        out.append(QLatin1Char('-'));
+    out.append(prefix.data(), prefix.size());
+    Digits whole;
+    for (int i = d.whole.size(); i < minWhole; ++i)
+        whole.push_back('0');
+    whole.append(d.whole);
+    if (grouping && whole.size() > 3) {
+        const int n = whole.size();
+        for (int i = 0; i < n; ++i) {
+            out.append(QLatin1Char(whole[i]));
+            const int left = n - i - 1;
+            if (left > 0 && left % 3 == 0) out.append(QLatin1Char(','));
+        }
+    } else {
+        AppendLatin1(out, whole);
+    }
+    if (point >= 0) {
+        out.append(QLatin1Char('.'));
+        AppendLatin1(out, d.fraction);
+        for (int i = d.fraction.size(); i < minFrac; ++i)
+            out.append(QLatin1Char('0'));
+    }
+    out.append(suffix.data(), suffix.size());
+}
+
+QString ToQString(const FormattedText& text)
+{
+    return QString(text.constData(), text.size());
 }
 
 } // namespace
@@ -295,12 +385,27 @@ double Val(const QString& text)
 
 QString Format(double value, const QString& pattern)
 {
-    return FormatDecimal(ToDecimal(value), pattern);
+    FormattedText text;
+    FormatDecimal(ToDecimal(value), pattern, text);
+    return ToQString(text);
 }
 
 QString Format(Currency value, const QString& pattern)
 {
-    return FormatDecimal(ToDecimal(value), pattern);
+    FormattedText text;
+    FormatDecimal(ToDecimal(value), pattern, text);
+    return ToQString(text);
+}
+
+void ShowFormatted(QString& label, double value, QStringView pattern)
+{
+    FormattedText text;
+    FormatDecimal(ToDecimal(value), pattern, text);
+    const QStringView shown(text.constData(), text.size());
+    if (QStringView(label) == shown)
+        return;
+    label.resize(shown.size());
+    std::copy(shown.begin(), shown.end(), label.begin());
 }
 
 } // namespace kestrov

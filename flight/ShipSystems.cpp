@@ -131,9 +131,7 @@ void UpdateDashboard(Game& g)
     }
     const double s = std::fabs(ship.VelY) + std::fabs(ship.VelX);
     ship.Speed = CLng(s);
-    const QString text = Format(s * 30 / 1000, QStringLiteral("###,##0.00"));
-    if (g.Cockpit.lblSpeed != text)
-        g.Cockpit.lblSpeed = text;
+    ShowFormatted(g.Cockpit.lblSpeed, s * 30 / 1000, u"###,##0.00");
 }
 
 } // namespace

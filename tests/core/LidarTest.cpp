@@ -1,4 +1,5 @@
 #include "core/Lidar.h"
+#include "core/Numbers.h"
 #include "flight/ShipSystemsFixture.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,28 @@ TEST(ShowTargetRange, WritesTheDistanceToBothLabels)
     EXPECT_EQ(g->NavScreen.lblRange, QStringLiteral("range: 1,234"));
     ShowTargetRange(*g, 0, 0, 0, 0);
     EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("range: 0"));
+}
+
+// The label follows every distance as Format writes it, also where the
+// whole number turns over, near a half and far away, and when a label was
+// changed in between.
+TEST(ShowTargetRange, FollowsEveryDistanceAsFormatWritesIt)
+{
+    auto g = MakeFlightGame();
+    g->NavScreenOpen = True16;
+    const double distances[] = {0.2,       0.4999995, 0.5,       0.5000004, 0.51,      1.49,
+                                1.51,      1.5,       999.4,     999.6,     1000.4,    1234567.49,
+                                1234567.5, 99999999.4999, 99999999.6, 123456789.5, 5e12, 2.5,
+                                2.4999999999, 2.5000000001, 3.0000001, 2.9999999};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double d : distances) {
+            ShowTargetRange(*g, 0, 0, 0, d);
+            const QString expected = QStringLiteral("range: ") + Format(d, QStringLiteral("###,###,##0"));
+            EXPECT_EQ(g->Cockpit.lblRange, expected) << d;
+            EXPECT_EQ(g->NavScreen.lblRange, expected) << d;
+            g->NavScreen.lblRange = QStringLiteral("range:    "); // a tree click clears the map's label
+        }
+    }
 }
 
 } // namespace
