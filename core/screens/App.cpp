@@ -146,10 +146,13 @@ void App::openHelp()
     // Opened from a modal screen, the help window belongs to it, so that it
     // can be read while that screen is up.
     QWidget* owner = QApplication::activeModalWidget();
+    const QWidget* caller = owner ? owner : QApplication::activeWindow();
     HelpWindow& window = screens().get<HelpWindow>(ScreenId::Help);
-    if (window.parentWidget() != owner)
-        window.setParent(owner, Qt::Window);
-    window.open(game().HelpFile);
+    if (window.parentWidget() != owner) {
+        window.hide();
+        window.setParent(owner, ScreenHost::windowFlags(WindowKind::Window, false));
+    }
+    window.open(game().HelpFile, caller);
 }
 
 } // namespace kestrov

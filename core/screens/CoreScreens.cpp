@@ -42,7 +42,7 @@ void RegisterCoreScreens(ScreenTable& table)
     // The options dialog is never unloaded: it keeps its settings.
     table.add({.id = ScreenId::Config, .lifetime = KeptUntilUnloaded, .make = Make<frmConfig>});
     table.add({.id = ScreenId::Client, .lifetime = KeptUntilUnloaded, .make = Make<frmClient>});
-    table.add({.id = ScreenId::About, .make = Make<frmAbout>});
+    table.add({.id = ScreenId::About, .closeBox = false, .make = Make<frmAbout>});
     table.add({.id = ScreenId::Help, .kind = WindowKind::Window, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = [](const ScreenContext&) { return new HelpWindow; }});
     table.add({.id = ScreenId::Load,

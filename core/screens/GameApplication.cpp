@@ -1,10 +1,14 @@
 #include "core/screens/GameApplication.h"
 
 #include "core/ErrorBoundary.h"
+#include "core/screens/ScreenStyle.h"
 
 namespace kestrov {
 
-GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallGameLook(*this);
+}
 
 bool GameApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The program's QApplication. Its event dispatch is the error boundary of
+// The program's QApplication. It sets the game's look (core/screens/ScreenStyle.h)
+// for every window once, when it is made. Its event dispatch is the error boundary of
 // every screen handler: an exception thrown by a handler (a slot, a key or a
 // timer event) does not reach Qt's event loop, which would abort the
 // program; it goes to the error handler (the App's: the game ends with a

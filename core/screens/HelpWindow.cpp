@@ -1,12 +1,22 @@
 #include "core/screens/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kestrov {
+
+namespace {
+
+constexpr QSize DesignSize(760, 640);
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -18,10 +28,29 @@ HelpWindow::HelpWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(760, 640);
+    resize(DesignSize);
 }
 
-void HelpWindow::open(const QString& file)
+QRect HelpWindow::Placement(const QRect& caller, QSize size, const QRect& screen)
+{
+    size = size.boundedTo(screen.size());
+    const int gap = 8;
+    QRect place(QPoint(), size);
+    if (!caller.isValid())
+        place.moveCenter(screen.center());
+    else if (caller.right() + gap + size.width() <= screen.right())
+        place.moveTopLeft(QPoint(caller.right() + 1 + gap, caller.top()));
+    else if (caller.left() - gap - size.width() >= screen.left())
+        place.moveTopLeft(QPoint(caller.left() - gap - size.width(), caller.top()));
+    else
+        place.moveCenter(caller.center());
+    // Kept on the screen.
+    place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() + 1 - size.width()));
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - size.height()));
+    return place;
+}
+
+void HelpWindow::open(const QString& file, const QWidget* caller)
 {
     if (QFileInfo::exists(file)) {
         const QUrl url = QUrl::fromLocalFile(file);
@@ -29,6 +58,14 @@ void HelpWindow::open(const QString& file)
             browser_->setSource(url);
     } else {
         browser_->setPlainText(QStringLiteral("The help file %1 could not be found.").arg(file));
+    }
+    if (!isVisible()) {
+        const QScreen* screen = caller ? caller->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QRect callerFrame = caller ? caller->window()->frameGeometry() : QRect();
+        const QRect place = Placement(callerFrame, DesignSize.boundedTo(area.size()), area);
+        resize(place.size());
+        move(place.topLeft());
     }
     show();
     raise();

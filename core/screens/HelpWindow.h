@@ -1,7 +1,9 @@
 #pragma once
 // The help window: the game's help document (g.HelpFile, beside the
 // executable) in a browser window of its own. One instance; F1 and the help
-// buttons bring it up again.
+// buttons bring it up again, beside the window they were pressed on (or
+// centred on it when there is no room beside it), never modal: opened over
+// a modal dialog it belongs to that dialog, so both stay usable.
 
 #include <QWidget>
 
@@ -14,8 +16,13 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Loads the document (a note when it is missing) and shows the window.
-    void open(const QString& file);
+    // Loads the document (a note when it is missing) and shows the window
+    // beside the caller (or centred on the screen when there is none).
+    void open(const QString& file, const QWidget* caller = nullptr);
+    // Where a window of this size goes for a caller's frame on a screen's
+    // free area: right of the caller, else left of it, else centred on it;
+    // kept on the screen, and no larger than it.
+    static QRect Placement(const QRect& caller, QSize size, const QRect& screen);
     QTextBrowser* browser() const { return browser_; }
 
 protected:

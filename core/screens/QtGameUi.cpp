@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace kestrov {
 
@@ -31,15 +35,27 @@ QMessageBox::Icon BoxIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
+// A message box never narrower than its title bar needs: the title and the
+// window manager's close box.
+void KeepTitleReadable(QMessageBox& box)
 {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = QApplication::activeWindow();
-    QMessageBox box(owner);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = std::max(QtGameUi::MinimumBoxWidth,
+                               box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
+
+void QtGameUi::SetUpBox(QMessageBox& box, const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    ScreenHost::applyWindowKind(box, WindowKind::Dialog);
     box.setWindowTitle(QStringLiteral("Kestrovan"));
     box.setIcon(BoxIcon(icon));
-    box.setText(QtGameUi::DisplayText(text));
+    box.setText(DisplayText(text));
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case MsgButtons::Ok:
@@ -52,6 +68,18 @@ MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    KeepTitleReadable(box);
+}
+
+namespace {
+
+MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(owner);
+    QtGameUi::SetUpBox(box, text, buttons, icon);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;

@@ -5,6 +5,8 @@
 #include "core/GameUi.h"
 #include "platform/FramePacer.h"
 
+class QMessageBox;
+
 namespace kestrov {
 
 class ScreenHost;
@@ -29,6 +31,11 @@ public:
 
     // The text as the box shows it: a carriage return is a line break.
     static QString DisplayText(const QString& text);
+    // A message box is at least this wide, and wide enough for its title.
+    static constexpr int MinimumBoxWidth = 240;
+    // Gives a message box the program's title, the text, the buttons and the
+    // border of a fixed dialog.
+    static void SetUpBox(QMessageBox& box, const QString& text, MsgButtons buttons, MsgIcon icon);
 
 private:
     ScreenHost& screens_;

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -80,6 +83,7 @@ QWidget& ScreenHost::load(ScreenId id)
         return *screen;
     const ScreenRow& r = row(id);
     QWidget* screen = r.make(context());
+    applyWindowKind(*screen, r.kind, r.closeBox);
     loaded_[id] = screen;
     pendingUnload_.erase(id);
     std::erase(loadOrder_, id);
@@ -104,6 +108,7 @@ int ScreenHost::open(ScreenId id)
     if (r->sync)
         r->sync(screen);
     dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+    keepAbove(*dialog, context().owner);
     const int result = showModal(*dialog);
     if (perOpening) {
         QPointer<QWidget> guard(&screen);
@@ -130,6 +135,7 @@ void ScreenHost::show(ScreenId id)
         screen.raise();
         screen.activateWindow();
     } else {
+        keepAbove(screen, context().owner);
         screen.show();
         screen.raise();
     }
@@ -189,6 +195,77 @@ int ScreenHost::showModal(QDialog& dialog)
 {
     dialog.setWindowModality(Qt::ApplicationModal);
     return dialog.exec();
+}
+
+Qt::WindowFlags ScreenHost::windowFlags(WindowKind kind, bool dialog, bool closeBox)
+{
+    const Qt::WindowFlags type = dialog ? Qt::Dialog : Qt::Window;
+    // A title bar with what is asked for and nothing else: without the
+    // customise hint a window manager adds minimise and maximise boxes.
+    const Qt::WindowFlags titleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowFlags());
+    switch (kind) {
+    case WindowKind::FullScreen:
+        return type | Qt::FramelessWindowHint;
+    case WindowKind::Dialog:
+        return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | titleBar;
+    case WindowKind::ToolWindow:
+        return Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | titleBar;
+    case WindowKind::MinimisableDialog:
+        return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | titleBar | Qt::WindowMinimizeButtonHint;
+    case WindowKind::Window:
+        break;
+    }
+    return Qt::Window;
+}
+
+namespace {
+
+// Undoes a minimise of a window that has no minimise box. Some window
+// managers (openbox) offer minimise whatever the window's flags say, and
+// minimise a dialog together with the windows it stands over: the player
+// would be left with a frozen game or none on the screen.
+class NeverMinimised final : public QObject {
+public:
+    explicit NeverMinimised(QWidget* window) : QObject(window) { setObjectName(Name); }
+    static constexpr const char* Name = "neverMinimised";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window && window->isWindow()
+            && window->isMinimized())
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                window->show();
+                window->raise();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
+
+} // namespace
+
+void ScreenHost::applyWindowKind(QWidget& window, WindowKind kind, bool closeBox)
+{
+    const Qt::WindowFlags flags = windowFlags(kind, qobject_cast<QDialog*>(&window) != nullptr, closeBox);
+    // Setting flags re-parents the window; a window that has them already is left as it is.
+    if (window.windowFlags() != flags)
+        window.setWindowFlags(flags);
+    const bool fixed = kind == WindowKind::Dialog || kind == WindowKind::ToolWindow;
+    if (fixed && !window.findChild<NeverMinimised*>(QString::fromLatin1(NeverMinimised::Name),
+                                                     Qt::FindDirectChildrenOnly))
+        window.installEventFilter(new NeverMinimised(&window));
+}
+
+void ScreenHost::keepAbove(QWidget& window, const QWidget* owner)
+{
+    if (window.parentWidget() || !owner || owner->window() == &window)
+        return;
+    window.winId(); // the window handle the transient parent is set on
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(owner->window()->windowHandle());
 }
 
 void ScreenHost::showMaximised(QWidget& window)

@@ -10,6 +10,10 @@
 //    and destroys it after the tick (finishPendingUnloads): the rest of the
 //    tick may still reach it.
 //  - A ScreenId with no row yet is left alone (nothing opens).
+//  - The border of every screen comes from its row's kind, set here when the
+//    screen is made: only the pause dialog has a minimise box, no dialog a
+//    maximise box. A modal screen without a parent is kept above the window
+//    it opens over (its transient parent).
 
 #include "core/screens/ScreenTable.h"
 
@@ -61,6 +65,12 @@ public:
 
     // Shows a dialog application-modal; returns its result once it has closed.
     static int showModal(QDialog& dialog);
+    // The window flags of a screen of this kind (dialog: a QDialog).
+    static Qt::WindowFlags windowFlags(WindowKind kind, bool dialog, bool closeBox = true);
+    // Gives the window the border of its kind.
+    static void applyWindowKind(QWidget& window, WindowKind kind, bool closeBox = true);
+    // Keeps a window without a parent above the owner's window.
+    static void keepAbove(QWidget& window, const QWidget* owner);
     // A full-screen program window: borderless and as large as its screen.
     static void showMaximised(QWidget& window);
 

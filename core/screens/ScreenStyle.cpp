@@ -1,7 +1,16 @@
 #include "core/screens/ScreenStyle.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace kestrov {
 
@@ -23,6 +32,149 @@ void SetCheck(QCheckBox* box, std::int16_t value)
     case 1: box->setCheckState(Qt::Checked); break;
     default: box->setCheckState(Qt::PartiallyChecked); break;
     }
+}
+
+void SetFittedText(QLabel* label, const QString& text)
+{
+    static const char* const FullText = "fullText";
+    static const char* const FittedWidth = "fittedWidth";
+    const int width = label->contentsRect().width();
+    const QVariant shown = label->property(FullText);
+    if (shown.isValid() && shown.toString() == text && label->property(FittedWidth).toInt() == width)
+        return;
+    label->setProperty(FullText, text);
+    label->setProperty(FittedWidth, width);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
+}
+
+void FitColumns(QTreeView* view, int elided)
+{
+    QHeaderView* header = view->header();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTextElideMode(Qt::ElideRight);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(24);
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, column == elided ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
+namespace {
+
+const QColor Grey(128, 128, 128);
+const QColor DarkGrey(48, 48, 48);
+const QColor Selection(0, 64, 160);
+
+// The program's style: the Fusion style everywhere (the same on every
+// desktop), with access-key letters underlined at all times and check boxes
+// and option buttons that show their state plainly on black.
+class GameStyle final : public QProxyStyle {
+public:
+    GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+            drawIndicator(element == PE_IndicatorRadioButton, *option, *painter);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // A white outline on black; a white tick or dot when set, a grey square
+    // when greyed.
+    static void drawIndicator(bool radio, const QStyleOption& option, QPainter& painter)
+    {
+        const bool enabled = option.state & State_Enabled;
+        const QColor ink = enabled ? QColor(Qt::white) : Grey;
+        const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(ink, 1.0));
+        painter.setBrush(option.state & State_Sunken ? DarkGrey : QColor(Qt::black));
+        if (radio) {
+            painter.drawEllipse(box);
+            if (option.state & State_On) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(ink);
+                const qreal inset = box.width() * 0.28;
+                painter.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+            }
+        } else {
+            painter.drawRect(box);
+            if (option.state & State_On) {
+                QPainterPath tick;
+                tick.moveTo(box.left() + box.width() * 0.2, box.top() + box.height() * 0.5);
+                tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.75);
+                tick.lineTo(box.left() + box.width() * 0.82, box.top() + box.height() * 0.22);
+                painter.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPath(tick);
+            } else if (option.state & State_NoChange) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Grey);
+                const qreal inset = box.width() * 0.25;
+                painter.drawRect(box.adjusted(inset, inset, -inset, -inset));
+            }
+        }
+        painter.restore();
+    }
+};
+
+} // namespace
+
+QPalette GamePalette()
+{
+    QPalette pal;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool enabled = group != QPalette::Disabled;
+        const QColor text = enabled ? QColor(Qt::white) : Grey;
+        pal.setColor(group, QPalette::Window, Qt::black);
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Base, Qt::black);
+        pal.setColor(group, QPalette::AlternateBase, QColor(16, 16, 16));
+        pal.setColor(group, QPalette::Text, text);
+        pal.setColor(group, QPalette::PlaceholderText, Grey);
+        pal.setColor(group, QPalette::Button, DarkGrey);
+        pal.setColor(group, QPalette::ButtonText, text);
+        pal.setColor(group, QPalette::BrightText, Qt::white);
+        pal.setColor(group, QPalette::Light, QColor(112, 112, 112));
+        pal.setColor(group, QPalette::Midlight, QColor(80, 80, 80));
+        pal.setColor(group, QPalette::Mid, QColor(64, 64, 64));
+        pal.setColor(group, QPalette::Dark, QColor(32, 32, 32));
+        pal.setColor(group, QPalette::Shadow, Qt::black);
+        pal.setColor(group, QPalette::Highlight, enabled ? Selection : DarkGrey);
+        pal.setColor(group, QPalette::HighlightedText, text);
+        pal.setColor(group, QPalette::ToolTipBase, Qt::black);
+        pal.setColor(group, QPalette::ToolTipText, Qt::white);
+        pal.setColor(group, QPalette::Link, QColor(128, 192, 255));
+        pal.setColor(group, QPalette::LinkVisited, QColor(192, 160, 255));
+    }
+    return pal;
+}
+
+QString GameStyleSheet()
+{
+    // What the palette cannot reach: the tool tip's own palette, and the
+    // frames of lists, which Fusion draws in a shade of the (black) window.
+    return QStringLiteral("QToolTip { color: white; background-color: black; border: 1px solid #808080; }\n"
+                          "QAbstractItemView { border: 1px solid #606060; }\n");
+}
+
+void InstallGameLook(QApplication& application)
+{
+    application.setStyle(new GameStyle); // the application takes it
+    application.setPalette(GamePalette());
+    application.setStyleSheet(GameStyleSheet());
 }
 
 } // namespace kestrov

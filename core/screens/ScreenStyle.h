@@ -4,8 +4,13 @@
 // 1 (ticked) or 2 (greyed), as the options and pause dialogs keep them.
 
 #include <QCheckBox>
+#include <QPalette>
 #include <QWidget>
 #include <cstdint>
+
+class QApplication;
+class QLabel;
+class QTreeView;
 
 namespace kestrov {
 
@@ -29,5 +34,29 @@ void UseBlackScreen(QWidget* widget);
 
 // Shows the value on the box without running its click handler.
 void SetCheck(QCheckBox* box, std::int16_t value);
+
+// Shows a text on a label whose size the layout fixes: whole where it fits,
+// else cut at the end with "…" (never clipped mid-letter). Showing the text
+// it already shows costs nothing.
+void SetFittedText(QLabel* label, const QString& text);
+
+// A list view's columns sized to their content, headers included, within the
+// view's width: the `elided` column takes the room the others leave and cuts
+// its texts with "…"; there is no horizontal scroll bar.
+void FitColumns(QTreeView* view, int elided);
+
+// The game's look for the whole program, set once when the program starts:
+// the black palette that every window, list, table and message box takes,
+// a small style sheet for what a palette does not reach (tool tips, list
+// frames), check boxes and option buttons drawn white on black, and access
+// keys always underlined.
+void InstallGameLook(QApplication& application);
+
+// The palette of the game's look: black windows and lists, white text, a
+// blue selection.
+QPalette GamePalette();
+
+// The style sheet set with the palette.
+QString GameStyleSheet();
 
 } // namespace kestrov

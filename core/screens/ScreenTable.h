@@ -51,6 +51,7 @@ struct ScreenRow {
 
     ScreenId id{};
     WindowKind kind = WindowKind::Dialog;
+    bool closeBox = true; // false: a title bar without the close box
     ScreenLifetime lifetime = ScreenLifetime::PerOpening;
     ScreenModality modality = ScreenModality::Modal;
     Factory make;        // a new screen; it has no parent unless it takes ctx.owner

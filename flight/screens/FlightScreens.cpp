@@ -42,7 +42,7 @@ void RegisterFlightScreens(ScreenTable& table)
                .modality = Modeless, .make = [](const ScreenContext& c) { return new frmMain(c.g); },
                .sync = Call(&frmMain::syncFromState), .unloaded = ResetCockpitRecord});
     // Shown from inside the tick: the tick waits until it closes.
-    table.add({.id = ScreenId::JumpGate, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::JumpGate, .kind = WindowKind::ToolWindow, .closeBox = false,
                .make = [](const ScreenContext& c) { return new frmJump(c.g); }});
     table.add({.id = ScreenId::GetName, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmGetName(c.g, c.owner); }});

@@ -322,8 +322,8 @@ void frmMain::syncFromState()
     lblRange_->setText(s.lblRange);
     lblZoom_->setText(s.lblZoom);
     lblViewPort_->setText(layout.lblViewPort);
-    lblShipName_->setText(s.lblShipName);
-    lblShipType_->setText(s.lblShipType);
+    SetFittedText(lblShipName_, s.lblShipName);
+    SetFittedText(lblShipType_, s.lblShipType);
     lblSpeed_->setText(s.lblSpeed);
     setTextColor(lblGear_, s.lblGearColor);
     setTextColor(lblAutopilot_, s.lblAutopilotColor);

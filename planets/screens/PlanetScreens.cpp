@@ -27,7 +27,7 @@ void RegisterPlanetScreens(ScreenTable& table)
                .make = [](const ScreenContext& c) { return new frmPlanet(c.g); }});
     // Loaded at the first visit of a landing, hidden by its close button and
     // unloaded by the launch, so a second visit finds it unchanged.
-    table.add({.id = ScreenId::PlanetTrade, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::PlanetTrade, .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
                .make = [](const ScreenContext& c) { return new frmPlanetTrade(c.g); },
                .sync = Call(&frmPlanetTrade::syncFromState)});
     table.add({.id = ScreenId::Quanity, .kind = WindowKind::ToolWindow,
@@ -35,23 +35,23 @@ void RegisterPlanetScreens(ScreenTable& table)
     table.add({.id = ScreenId::Casino, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmCasino(c.g, c.owner); }});
     // The outfitters, each over the planet screen.
-    table.add({.id = ScreenId::EngineStore,
+    table.add({.id = ScreenId::EngineStore, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmEngines(c.g, c.owner); }});
-    table.add({.id = ScreenId::WeaponShop,
+    table.add({.id = ScreenId::WeaponShop, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmWeaponShop(c.g, c.owner); }});
-    table.add({.id = ScreenId::FuelStation,
+    table.add({.id = ScreenId::FuelStation, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmFuelStation(c.g, c.owner); }});
-    table.add({.id = ScreenId::FuelTankUpgrade,
+    table.add({.id = ScreenId::FuelTankUpgrade, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmRepairAddFuel(c.g, c.owner); }});
-    table.add({.id = ScreenId::CargoUpgrade,
+    table.add({.id = ScreenId::CargoUpgrade, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmRepairAddCargo(c.g, c.owner); }});
-    table.add({.id = ScreenId::InformationCenter,
+    table.add({.id = ScreenId::InformationCenter, .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmWeaponsMenu(c.g, c.owner); }});
     // The cockpit's, the trade center's and the add-waypoint dialog's "PNDX".
     table.add({.id = ScreenId::World, .kind = WindowKind::FullScreen,
                .make = [](const ScreenContext& c) { return new frmWorld(c.g, c.owner); }});
     // The stores load afresh at every visit: new values, a new rate.
-    table.add({.id = ScreenId::ShipSales, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::ShipSales, .kind = WindowKind::ToolWindow, .closeBox = false,
                .make = [](const ScreenContext& c) { return new frmShipSales(c.g, c.owner); }});
     // Refreshed after every point of a repair.
     table.add({.id = ScreenId::RepairBay, .kind = WindowKind::ToolWindow,

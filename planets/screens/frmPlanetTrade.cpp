@@ -87,9 +87,7 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     ListView1_->setColumnCount(4);
     ListView1_->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("product type"), QStringLiteral("Count"),
                                  QStringLiteral("$")});
-    ListView1_->setColumnWidth(0, 128);
-    ListView1_->setColumnWidth(1, 72);
-    ListView1_->setColumnWidth(2, 44);
+    FitColumns(ListView1_, 0); // a long name is cut, the prices stay whole
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1_->setIconSize(QSize(16, 16));
@@ -109,6 +107,8 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     ListView2_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView2_->setIconSize(QSize(16, 16));
+    ListView2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListView2_->setTextElideMode(Qt::ElideRight);
 
     for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ListView1_), static_cast<QAbstractItemView*>(ListView2_)})
         list->viewport()->installEventFilter(this);
