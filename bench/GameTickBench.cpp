@@ -1,7 +1,8 @@
 // The cost of one game tick on a new game, with no window: every world step
 // that lands in the tick shows up here. The empty world is a new game as it
-// starts; the busy world (BusyWorld.h) has every enemy slot in use with the
-// view composed, and reports its heap allocations per tick.
+// starts; the busy world (BusyWorld.h) has every enemy slot in use and a
+// fleet on routes, with the view composed, and reports its heap allocations
+// per tick; BM_BusyWorldRatios sets it against its yardsticks in one run.
 #include "AllocationCount.h"
 #include "BusyWorld.h"
 #include "core/CargoPods.h"
@@ -13,11 +14,15 @@
 #include "core/TickSteps.h"
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
+#include "flight/SpaceView.h"
 #include "platform/Display.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace kestrov;
 
@@ -46,10 +51,16 @@ void BM_GameTick(benchmark::State& state)
 BENCHMARK(BM_GameTick)->Arg(0)->Arg(1)->ArgName("lowres");
 
 // One tick of the busy world, put back into the same state before every
-// tick; no game day in the measured ticks.
+// tick; no game day in the measured ticks. Shown in the 600 or the 400 view,
+// with the navigation map open (drawn instead of the view) or time
+// compression on (the view presented on one tick in eleven).
 void BM_BusyWorldTick(benchmark::State& state)
 {
-    auto g = bench::MakeBusyGame(static_cast<std::int32_t>(state.range(0)));
+    bench::BusyView view;
+    view.lowRes = static_cast<std::int32_t>(state.range(0));
+    view.navMapOpen = state.range(1) != 0;
+    view.timeCompression = state.range(2) != 0;
+    auto g = bench::MakeBusyGame(view);
     for (int i = 0; i < 200; ++i) { // the first lists are drawn
         bench::FillBusyWorld(*g);
         GameTick(*g);
@@ -64,7 +75,77 @@ void BM_BusyWorldTick(benchmark::State& state)
     bench::ReportAllocations(state, before);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BusyWorldTick)->Arg(0)->Arg(1)->ArgName("lowres");
+BENCHMARK(BM_BusyWorldTick)
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->ArgNames({"lowres", "navmap", "compression"});
+
+// The busy world against its yardsticks, measured side by side in one run so
+// that the load of the machine weighs on each alike: the busy tick against
+// the empty tick (a new game's flown ship cruising alone) and against the
+// 16.7 ms frame of a 60 Hz display, and the view composed and presented
+// (the backdrop and the stars drawn, the frame handed over) against one
+// memcpy of the bytes presented. Each ratio is reported as a counter.
+void BM_BusyWorldRatios(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr double FrameOf60Hz = 1.0 / 60;
+    auto busy = bench::MakeBusyGame(0);
+    auto empty = NewGame(0);
+    const auto cruise = [](Game& g) {
+        Ship& ship = g.flown();
+        ship.VelY = 3;
+        ship.VelX = -2;
+        ship.Fuel = ship.FuelCapacity;
+        ship.ThrustMode = ThrustForwardAlt;
+        g.DayCountdown = 100;
+    };
+    for (int i = 0; i < 200; ++i) {
+        bench::FillBusyWorld(*busy);
+        GameTick(*busy);
+        cruise(*empty);
+        GameTick(*empty);
+    }
+    const QImage& frame = busy->Cockpit.scr;
+    const auto bytes = static_cast<std::size_t>(frame.sizeInBytes());
+    std::vector<char> from(bytes, 1), to(bytes);
+
+    double emptyTime = 0, busyTime = 0, composeTime = 0, copyTime = 0;
+    const auto timed = [](double& total, auto&& work) {
+        const auto start = Clock::now();
+        work();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const long long before = bench::HeapAllocationCount();
+    for (auto _ : state) {
+        cruise(*empty);
+        timed(emptyTime, [&] { GameTick(*empty); });
+        bench::FillBusyWorld(*busy);
+        busy->DayCountdown = 100;
+        timed(busyTime, [&] { GameTick(*busy); });
+        timed(composeTime, [&] {
+            ClearFrameBuffer(*busy);
+            DrawStarField(*busy);
+            PresentFrame(*busy);
+        });
+        timed(copyTime, [&] { std::memcpy(to.data(), from.data(), bytes); });
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    bench::ReportAllocations(state, before);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["empty_us"] = emptyTime / n * 1e6;
+    state.counters["busy_us"] = busyTime / n * 1e6;
+    state.counters["busy_per_empty"] = busyTime / emptyTime;
+    state.counters["busy_per_frame"] = busyTime / n / FrameOf60Hz;
+    state.counters["compose_present_us"] = composeTime / n * 1e6;
+    state.counters["memcpy_us"] = copyTime / n * 1e6;
+    state.counters["compose_present_per_memcpy"] = composeTime / copyTime;
+}
+BENCHMARK(BM_BusyWorldRatios)->Unit(benchmark::kMicrosecond);
 
 // The busy tick's own objects alone: the enemy shots, the enemies, the
 // pods and the player's shots, through every tick phase (the lidar tick

@@ -35,8 +35,17 @@ void HLine(QImage& pic, int y, double x1, double x2, QRgb colour)
     const double w = pic.width();
     const int from = static_cast<int>(std::clamp(RoundHalfEven(x1), 0.0, w));
     const int to = static_cast<int>(std::clamp(RoundHalfEven(x2), 0.0, w));
-    for (int x = from; x < to; ++x)
-        SetPixelV(pic, x, y, colour);
+    if (from >= to)
+        return;
+    const QImage::Format f = pic.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) {
+        for (int x = from; x < to; ++x)
+            SetPixelV(pic, x, y, colour);
+        return;
+    }
+    // A row of 32-bit pixels is filled at once, as SetPixelV sets each one.
+    auto* row = reinterpret_cast<QRgb*>(pic.scanLine(y));
+    std::fill(row + from, row + to, colour | 0xFF000000u);
 }
 
 // A straight line in one colour, clipped to the picture.
