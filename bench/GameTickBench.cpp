@@ -65,14 +65,30 @@ void BM_BusyWorldTick(benchmark::State& state)
         bench::FillBusyWorld(*g);
         GameTick(*g);
     }
+    // The allocations are also counted apart for the lidar tick (one in
+    // eleven, which redraws the lidar) and for the other ticks.
+    long long lidarTicks = 0, lidarAllocations = 0, otherAllocations = 0;
     const long long before = bench::HeapAllocationCount();
     for (auto _ : state) {
         bench::FillBusyWorld(*g);
         g->DayCountdown = 100;
+        const long long tickStart = bench::HeapAllocationCount();
         GameTick(*g);
+        const long long made = bench::HeapAllocationCount() - tickStart;
+        if (g->TickPhase == LidarPhase) {
+            ++lidarTicks;
+            lidarAllocations += made;
+        } else {
+            otherAllocations += made;
+        }
         benchmark::DoNotOptimize(g->Cockpit.FramesPresented);
     }
     bench::ReportAllocations(state, before);
+    const auto perTick = [](long long allocations, long long ticks) {
+        return ticks > 0 ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0.0;
+    };
+    state.counters["allocs_lidar_tick"] = perTick(lidarAllocations, lidarTicks);
+    state.counters["allocs_other_ticks"] = perTick(otherAllocations, state.iterations() - lidarTicks);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BusyWorldTick)
