@@ -34,19 +34,27 @@ HelpWindow::HelpWindow(QWidget* parent)
 QRect HelpWindow::Placement(const QRect& caller, QSize size, const QRect& screen)
 {
     size = size.boundedTo(screen.size());
-    const int gap = 8;
     QRect place(QPoint(), size);
-    if (!caller.isValid())
+    if (!caller.isValid()) {
         place.moveCenter(screen.center());
-    else if (caller.right() + gap + size.width() <= screen.right())
+        return place;
+    }
+    const int gap = 8;
+    const int rightRoom = screen.right() - caller.right() - gap;
+    const int leftRoom = caller.left() - gap - screen.left();
+    if (rightRoom >= size.width()) {
         place.moveTopLeft(QPoint(caller.right() + 1 + gap, caller.top()));
-    else if (caller.left() - gap - size.width() >= screen.left())
+    } else if (leftRoom >= size.width()) {
         place.moveTopLeft(QPoint(caller.left() - gap - size.width(), caller.top()));
-    else
-        place.moveCenter(caller.center());
+    } else {
+        // No room beside it at the full width: narrower, at the screen's edge
+        // on the side with more room, over as little of the caller as can be.
+        const bool right = rightRoom >= leftRoom;
+        place.setWidth(std::max(std::max(rightRoom, leftRoom), std::min(MinimumWidth, size.width())));
+        place.moveTopLeft(QPoint(right ? screen.right() + 1 - place.width() : screen.left(), caller.top()));
+    }
     // Kept on the screen.
-    place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() + 1 - size.width()));
-    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - size.height()));
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
     return place;
 }
 

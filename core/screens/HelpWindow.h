@@ -20,8 +20,10 @@ public:
     // beside the caller (or centred on the screen when there is none).
     void open(const QString& file, const QWidget* caller = nullptr);
     // Where a window of this size goes for a caller's frame on a screen's
-    // free area: right of the caller, else left of it, else centred on it;
-    // kept on the screen, and no larger than it.
+    // free area: right of the caller, else left of it; where neither side has
+    // room, narrower (down to MinimumWidth) at the edge of the side with more
+    // room. Centred on the screen without a caller; never off it or larger.
+    static constexpr int MinimumWidth = 360;
     static QRect Placement(const QRect& caller, QSize size, const QRect& screen);
     QTextBrowser* browser() const { return browser_; }
 

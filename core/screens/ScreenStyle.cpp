@@ -76,6 +76,8 @@ public:
     {
         if (hint == SH_UnderlineShortcut)
             return 1;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0; // message box buttons carry their words only
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 

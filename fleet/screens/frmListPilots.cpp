@@ -34,9 +34,7 @@ frmListPilots::frmListPilots(Game& g) : QDialog(nullptr, FleetToolWindowFlags), 
                               QStringLiteral("Salary (weekly)"), QStringLiteral("Ship")}, this);
     ListView1_->setGeometry(ListView1At);
     ListView1_->setIconSize(QSize(24, 24));
-    ListView1_->setColumnWidth(0, 104);
-    ListView1_->setColumnWidth(1, 120);
-    ListView1_->setColumnWidth(2, 90);
+    FitColumns(ListView1_, 1); // a long real name is cut; the salary and ship stay whole
 
     cmdFire_ = new QPushButton(QStringLiteral("Fire"), this);
     cmdFire_->setGeometry(CmdFireAt);

@@ -49,10 +49,7 @@ frmWayP::frmWayP(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
     ListView1_->setColumnCount(5);
     ListView1_->setHeaderLabels({QStringLiteral("WayPoint"), QStringLiteral("Action"), QStringLiteral("Quanity"),
                                  QStringLiteral("Item"), QString()});
-    ListView1_->setColumnWidth(0, 130);
-    ListView1_->setColumnWidth(1, 50);
-    ListView1_->setColumnWidth(2, 60);
-    ListView1_->setColumnWidth(3, 110);
+    FitColumns(ListView1_, 0); // a long waypoint name is cut; the orders stay whole
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1_->setIconSize(QSize(16, 16));

@@ -112,8 +112,6 @@ frmWorld::frmWorld(Game& g, QWidget* parent)
     ListView1_->setIconSize(QSize(16, 16));
     ListView1_->setSortingEnabled(false); // sorted by ListView1_ColumnClick
     ListView1_->header()->setSectionsClickable(true);
-    ListView1_->setStyleSheet(QStringLiteral("QTreeWidget { color: white; background: black; }"
-                                             "QHeaderView::section { color: black; background: #c0c0c0; }"));
     connect(ListView1_->header(), &QHeaderView::sectionClicked, this, &frmWorld::ListView1_ColumnClick);
 
     picExit_ = new PictureButton(PicClose, this);

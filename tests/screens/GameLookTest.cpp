@@ -217,26 +217,27 @@ TEST(GameLook, TickedBoxesAndSelectedOptionsShowPlainlyOnBlack)
 
 // ---- The help window's place ----------------------------------------------------------
 
-TEST(HelpPlacement, BesideTheCallerWhenThereIsRoomElseCentredOnIt)
+TEST(HelpPlacement, BesideTheCallerNeverOverMoreOfItThanItMust)
 {
     const QRect screen(0, 0, 1280, 1024);
     const QSize size(500, 400);
     struct Case {
         QRect caller;
-        QPoint topLeft;
+        QRect place;
     };
     const Case cases[] = {
-        {QRect(100, 100, 300, 200), QPoint(408, 100)},  // right of it
-        {QRect(900, 100, 300, 200), QPoint(392, 100)},  // left of it
-        {QRect(400, 300, 600, 500), QPoint(450, 350)},  // no room: centred on it
-        {QRect(), QPoint(390, 312)},                    // no caller: centred on the screen
-        {QRect(100, 900, 300, 200), QPoint(408, 624)},  // kept on the screen
+        {QRect(100, 100, 300, 200), QRect(408, 100, 500, 400)}, // right of it
+        {QRect(900, 100, 300, 200), QRect(392, 100, 500, 400)}, // left of it
+        {QRect(400, 300, 600, 500), QRect(0, 300, 392, 400)},   // narrower, on the roomier side
+        {QRect(200, 100, 880, 500), QRect(920, 100, 360, 400)}, // no room: the least width, over it
+        {QRect(), QRect(390, 312, 500, 400)},                   // no caller: centred on the screen
+        {QRect(100, 900, 300, 200), QRect(408, 624, 500, 400)}, // kept on the screen
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HelpWindow::Placement(c.caller, size, screen), QRect(c.topLeft, size)) << c.caller.x();
-    // Never larger than the screen.
+        EXPECT_EQ(HelpWindow::Placement(c.caller, size, screen), c.place) << c.caller.x() << "," << c.caller.y();
+    // A small screen: never larger than it.
     EXPECT_EQ(HelpWindow::Placement(QRect(0, 0, 640, 480), QSize(760, 640), QRect(0, 0, 640, 480)),
-              QRect(0, 0, 640, 480));
+              QRect(280, 0, 360, 480));
 }
 
 TEST_F(ProgramScreens, HelpOverAModalDialogBelongsToItAndStaysUsable)
