@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kestrov {
@@ -21,6 +23,10 @@ frmNewsDesk::frmNewsDesk(Game& g, QWidget* parent)
 
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long news line wraps onto the next rows: all of it can be read.
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     close_ = new PictureButton(PicClose, this);
     close_->setDefault(true);
@@ -43,6 +49,14 @@ void frmNewsDesk::Form_Activate()
         const QString& line = g_.NewsLog[i];
         if (!Trim(line).isEmpty())
             list_->addItem(line);
+    }
+    // Each row as high as its wrapped text at the list's width.
+    const int width = list_->maximumViewportSize().width() - list_->verticalScrollBar()->sizeHint().width()
+        - 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) - 4;
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        const QRect text = list_->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, item->text());
+        item->setSizeHint(QSize(width, text.height() + 2));
     }
 }
 

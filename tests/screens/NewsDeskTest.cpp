@@ -36,3 +36,23 @@ TEST(NewsDesk, FilledAnewEachTimeItIsShown)
     desk.cmdClose()->click();
     EXPECT_FALSE(desk.isVisible());
 }
+
+TEST(NewsDesk, ALongLineWrapsInsteadOfRunningOffTheList)
+{
+    auto g = test::MakeGame();
+    g->NewsLog.redim(2);
+    g->NewsLog[1] = "[3000.000] Game Start...";
+    g->NewsLog[2] = "[3000.011] The Nexus Trade Consortium reports record prices for Refined Plasma "
+                    "while pirates of the outer rim raid the convoys of four star systems";
+    frmNewsDesk desk(*g);
+    desk.show();
+    QListWidget& list = *desk.List1();
+    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(list.wordWrap());
+    const int oneLine = list.visualItemRect(list.item(0)).height();
+    const QRect wrapped = list.visualItemRect(list.item(1));
+    EXPECT_GE(wrapped.height(), 2 * list.fontMetrics().height());
+    EXPECT_GT(wrapped.height(), oneLine);
+    EXPECT_LE(wrapped.right(), list.viewport()->width());
+    desk.hide();
+}
