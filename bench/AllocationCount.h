@@ -1,14 +1,16 @@
 #pragma once
-// Heap allocations of the benchmark program (calls of malloc and realloc),
-// counted so that each benchmark can report how many one iteration makes:
-// the tick's fixed-size hot path must stay at none.
+// Heap allocations per benchmark iteration (calls of malloc and realloc,
+// counted by the tests' support/HeapAllocations), so that each benchmark can
+// report how many one iteration makes: the tick's fixed-size hot path must
+// stay at none.
+
+#include "support/HeapAllocations.h"
 
 #include <benchmark/benchmark.h>
 
 namespace kestrov::bench {
 
-// Allocations made by the program so far.
-long long HeapAllocationCount();
+using test::HeapAllocationCount;
 
 // Reports the allocations since `before` as the "allocs" counter, per
 // iteration.

@@ -73,8 +73,11 @@ void ClearTarget(Game& g)
 
 void ClearTargetViewer(Game& g)
 {
-    g.Cockpit.picTargetViewer =
+    // Converted once and shared: a ship far from a lost target clears its
+    // viewer every tick.
+    static const QImage empty =
         Pictures().picture(QStringLiteral("picTargetViewer"), 1).convertToFormat(QImage::Format_RGB32);
+    g.Cockpit.picTargetViewer = empty;
 }
 
 void UpdateCashDisplay(Game& g)
