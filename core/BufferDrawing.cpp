@@ -1,5 +1,7 @@
 #include "core/BufferDrawing.h"
 
+#include "core/GameFonts.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -8,49 +10,27 @@
 
 namespace kestrov {
 
-namespace {
-
-QFont PointFont(const QString& family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    if (bold)
-        f.setBold(true);
-    return f;
-}
-
-QFont PixelFont(const QString& family, int pixels, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    if (bold)
-        f.setBold(true);
-    return f;
-}
-
-} // namespace
-
 const QFont& ViewTextFont()
 {
-    static const QFont font = PointFont(QStringLiteral("Arial"), 8.25, true);
+    static const QFont font = GameFont(GameFace::Arial, 8.25, true);
     return font;
 }
 
 const QFont& NavMapFont()
 {
-    static const QFont font = PointFont(QStringLiteral("Verdana"), 8.25, false);
+    static const QFont font = GameFont(GameFace::Verdana, 8.25);
     return font;
 }
 
 const QFont& LidarFont()
 {
-    static const QFont font = PixelFont(QStringLiteral("DejaVu Sans"), 7, false);
+    static const QFont font = GameFontPixels(GameFace::SmallFonts, 7);
     return font;
 }
 
 const QFont& ViewOverlayFont()
 {
-    static const QFont font = PixelFont(QStringLiteral("Arial"), 11, true);
+    static const QFont font = GameFontPixels(GameFace::Arial, 11, true);
     return font;
 }
 

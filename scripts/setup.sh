@@ -9,6 +9,9 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # The game's fonts (core/GameFonts.h): Liberation Sans draws "Arial",
+  # DejaVu Sans draws "Verdana" and the lidar's small labels.
+  fonts-liberation fonts-dejavu-core
 )
 
 missing=()

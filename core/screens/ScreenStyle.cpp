@@ -1,5 +1,7 @@
 #include "core/screens/ScreenStyle.h"
 
+#include "core/GameFonts.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +23,16 @@ void UseBlackScreen(QWidget* widget)
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
     widget->setPalette(pal);
+}
+
+QFont ScreenFont(double points, bool bold, bool italic)
+{
+    return GameFont(GameFace::Arial, points, bold, italic);
+}
+
+QFont ScreenFontPixels(int pixels, bool bold)
+{
+    return GameFontPixels(GameFace::Arial, pixels, bold);
 }
 
 void SetCheck(QCheckBox* box, std::int16_t value)
@@ -177,6 +189,7 @@ void InstallGameLook(QApplication& application)
     application.setStyle(new GameStyle); // the application takes it
     application.setPalette(GamePalette());
     application.setStyleSheet(GameStyleSheet());
+    application.setFont(ScreenFont(8.25));
 }
 
 } // namespace kestrov

@@ -4,6 +4,7 @@
 // 1 (ticked) or 2 (greyed), as the options and pause dialogs keep them.
 
 #include <QCheckBox>
+#include <QFont>
 #include <QPalette>
 #include <QWidget>
 #include <cstdint>
@@ -32,6 +33,11 @@ inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFi
 // Black background (painted by the widget) and white text.
 void UseBlackScreen(QWidget* widget);
 
+// The screens' text: the game's Arial (core/GameFonts.h names its family) at
+// a size in points, or in pixels where text must fit a pixel grid.
+QFont ScreenFont(double points, bool bold = false, bool italic = false);
+QFont ScreenFontPixels(int pixels, bool bold = false);
+
 // Shows the value on the box without running its click handler.
 void SetCheck(QCheckBox* box, std::int16_t value);
 
@@ -48,8 +54,9 @@ void FitColumns(QTreeView* view, int elided);
 // The game's look for the whole program, set once when the program starts:
 // the black palette that every window, list, table and message box takes,
 // a small style sheet for what a palette does not reach (tool tips, list
-// frames), check boxes and option buttons drawn white on black, and access
-// keys always underlined.
+// frames), check boxes and option buttons drawn white on black, access
+// keys always underlined, and Arial 8.25 pt (ScreenFont) for every widget
+// that names no font of its own.
 void InstallGameLook(QApplication& application);
 
 // The palette of the game's look: black windows and lists, white text, a

@@ -23,10 +23,7 @@ frmAbout::frmAbout(const ScreenContext& ctx)
     layout->setSpacing(6);
 
     auto* title = new QLabel(QStringLiteral("'Kestrovan' Beta"), this);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(8.25);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    title->setFont(ScreenFont(8.25, true));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -38,9 +35,7 @@ frmAbout::frmAbout(const ScreenContext& ctx)
         "the Kestrovan team\n"
         "\n"
         "Thanks to everybody who flew the beta."), this);
-    QFont creditFont(QStringLiteral("Arial"));
-    creditFont.setPointSizeF(8.25);
-    credits->setFont(creditFont);
+    credits->setFont(ScreenFont(8.25));
     QPalette creditPal = credits->palette();
     creditPal.setColor(QPalette::WindowText, QColor(192, 192, 192));
     credits->setPalette(creditPal);

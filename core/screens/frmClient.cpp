@@ -31,9 +31,7 @@ frmClient::frmClient(const ScreenContext& ctx)
     auto* label1 = new QLabel(QStringLiteral("Enter your callsign:"), this);
     // Form_Load: the last callsign used, or the design text.
     txtPlayer_ = new QLineEdit(NewGameCallsign(ctx_.g), this);
-    QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setPointSizeF(9.75);
-    txtPlayer_->setFont(boxFont);
+    txtPlayer_->setFont(ScreenFont(9.75));
     auto* lblPrompt = new QLabel(QStringLiteral("Enter a name for your first ship:"), this);
     txtName_ = new QLineEdit(DefaultFirstShipName, this);
     for (QLineEdit* box : {txtPlayer_, txtName_}) {

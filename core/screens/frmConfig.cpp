@@ -36,9 +36,7 @@ frmConfig::frmConfig(const ScreenContext& ctx)
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
     pal.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 110, 110));
     setPalette(pal);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ScreenFont(8.25));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);

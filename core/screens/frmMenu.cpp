@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "core/Startup.h"
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenStyle.h"
 #include "core/screens/Shell.h"
 #include "core/screens/PictureButton.h"
 #include "resources/Pictures.h"
@@ -55,9 +56,7 @@ frmMenu::frmMenu(const ScreenContext& ctx)
 
     // The tip of the moment: right-aligned, two lines, with its picture at the end.
     lblTip_ = new QLabel(imgTitle_);
-    QFont tipFont(QStringLiteral("Arial"));
-    tipFont.setPointSizeF(9.75);
-    lblTip_->setFont(tipFont);
+    lblTip_->setFont(ScreenFont(9.75));
     QPalette tipPal = lblTip_->palette();
     tipPal.setColor(QPalette::WindowText, QColor(192, 192, 192));
     lblTip_->setPalette(tipPal);

@@ -28,9 +28,7 @@ frmStart::frmStart(const ScreenContext& ctx)
     imgTitle_[1]->hide();
 
     lblWait_ = new QLabel(this);
-    QFont waitFont(QStringLiteral("Arial"));
-    waitFont.setPointSizeF(14.25);
-    lblWait_->setFont(waitFont);
+    lblWait_->setFont(ScreenFont(14.25));
     lblWait_->setAttribute(Qt::WA_TranslucentBackground);
     lblWait_->move(8, 8);
 

@@ -1,5 +1,6 @@
 #include "fleet/screens/FleetLook.h"
 
+#include "core/screens/ScreenStyle.h"
 #include "fleet/FleetLists.h"
 #include "resources/Pictures.h"
 
@@ -14,10 +15,7 @@ namespace kestrov {
 
 QFont ArialFont(double points, bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return ScreenFont(points, bold);
 }
 
 QPixmap PicturePixmap(const QString& list, int k)

@@ -35,9 +35,7 @@ frmCargo::frmCargo(Game& g, QWidget* parent)
     setWindowTitle(QStringLiteral("Cargo Hold"));
     setModal(true);
     UseBlackScreen(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ScreenFont(8.25));
 
     list_ = new QTreeWidget(this);
     list_->setRootIsDecorated(false);
@@ -58,9 +56,7 @@ frmCargo::frmCargo(Game& g, QWidget* parent)
     }
 
     lblSpace_ = new QLabel(g_.CargoList.lblSpace, this);
-    QFont spaceFont(QStringLiteral("Arial"));
-    spaceFont.setPointSizeF(9.75);
-    lblSpace_->setFont(spaceFont);
+    lblSpace_->setFont(ScreenFont(9.75));
     QPalette pal = lblSpace_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     lblSpace_->setPalette(pal);

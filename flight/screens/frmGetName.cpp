@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 #include "flight/Fleet.h"
 #include "resources/Pictures.h"
 
@@ -30,9 +31,7 @@ frmGetName::frmGetName(Game& g, QWidget* parent) : QDialog(parent, Qt::Tool), g_
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);
     setPalette(pal);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(ScreenFont(8.25));
 
     const GetNameState& state = g_.GetName;
 

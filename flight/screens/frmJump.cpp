@@ -21,9 +21,7 @@ constexpr int CancelTop = 350;
 
 QFont LabelFont()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    return f;
+    return ScreenFont(8.25);
 }
 
 } // namespace

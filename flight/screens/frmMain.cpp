@@ -26,18 +26,13 @@ namespace {
 
 QFont CockpitFont(bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
+    return ScreenFont(8.25, bold);
 }
 
 // The captions beside the gauges stand 9 pixels apart, as the gauges do.
 QFont GaugeCaptionFont()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(9);
-    return font;
+    return ScreenFontPixels(9);
 }
 
 bool HasPicture(const PictureRef& ref)

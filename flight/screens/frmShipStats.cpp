@@ -31,11 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRgb colour, Qt::Alignme
 
 QFont Arial(double points, bool bold = false, bool italic = false)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    return ScreenFont(points, bold, italic);
 }
 
 } // namespace

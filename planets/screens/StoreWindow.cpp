@@ -17,10 +17,7 @@ void MakeStoreWindow(QDialog& dialog, const QString& caption)
 QLabel* NewStoreLabel(QWidget* parent, const QString& text, double points, bool bold)
 {
     auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(ScreenFont(points, bold));
     return label;
 }
 

@@ -31,9 +31,7 @@ const QString SymbolList = QStringLiteral("imlSlot1");
 
 QFont ArialSmall()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    return f;
+    return ScreenFont(8.25);
 }
 
 const QCursor& CoinCursor()

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 #include "planets/PlanetScreen.h"
 #include "resources/Pictures.h"
 
@@ -27,10 +28,7 @@ constexpr QRect StoreNameInFront{3, 2, 164, 15};
 
 QFont BoldArial(double points)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
+    return ScreenFont(points, true);
 }
 
 void SetColours(QWidget* w, const QColor& background, const QColor& text)

@@ -38,10 +38,7 @@ constexpr int CommodityRole = Qt::UserRole; // the row's small-icon index
 
 QFont BoldFont(double points)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
+    return ScreenFont(points, true);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour)

@@ -70,11 +70,7 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
     setFixedSize(ClientSize);
 
     lblShipName_ = MakeLabel(this, QString(), Qt::white, LblShipNameAt);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSizeF(16);
-    big.setBold(true);
-    big.setItalic(true);
-    lblShipName_->setFont(big);
+    lblShipName_->setFont(ScreenFont(16, true, true));
 
     imgShip_ = new QLabel(this);
     imgShip_->setGeometry(ImgShipAt);

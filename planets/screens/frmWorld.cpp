@@ -49,10 +49,7 @@ QLabel* PictureLabel(QWidget* parent, const QString& list, int k)
 QLabel* BoldLabel(QWidget* parent, const QRect& at)
 {
     auto* label = new QLabel(parent);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(10);
-    f.setBold(true);
-    label->setFont(f);
+    label->setFont(ScreenFont(10, true));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(pal);
