@@ -7,7 +7,6 @@
 #include "core/Random.h"
 #include "fleet/Autopilot.h"
 #include "flight/NavScreen.h"
-#include "platform/Display.h"
 
 #include <cmath>
 #include <vector>
@@ -42,7 +41,6 @@ std::vector<std::int32_t> FarPlanets(Game& g)
 
 std::unique_ptr<Game> MakeBusyGame(const BusyView& view)
 {
-    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
     auto g = std::make_unique<Game>(std::make_unique<SeededRandom>(2024));
     g->LowResMode = view.lowRes;
     LayoutCockpit(*g);

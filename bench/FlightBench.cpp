@@ -14,7 +14,6 @@
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"
-#include "platform/Display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +29,6 @@ namespace {
 // hull down to a fifth so the smoke shows, and a second ship alongside.
 std::unique_ptr<Game> FlyingGame(std::int32_t lowRes, bool solid)
 {
-    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
     auto g = std::make_unique<Game>(std::make_unique<SeededRandom>(2024));
     g->LowResMode = lowRes;
     g->DrawSolid = solid ? True16 : False16;

@@ -15,7 +15,6 @@
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
 #include "flight/SpaceView.h"
-#include "platform/Display.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +29,6 @@ namespace {
 
 std::unique_ptr<Game> NewGame(std::int32_t lowRes)
 {
-    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
     auto g = std::make_unique<Game>(std::make_unique<SeededRandom>(2024));
     g->LowResMode = lowRes;
     LayoutCockpit(*g);

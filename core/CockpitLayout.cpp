@@ -3,21 +3,20 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Settings.h"
-#include "platform/Display.h"
 
 namespace kestrov {
 
 void LayoutCockpit(Game& g)
 {
     CockpitLayoutRecord& layout = g.CockpitLayout;
-    const DisplayInfo display = QueryDisplay();
+    const DisplayInfo display = g.ui().Display();
     const int screenHeight = display.height;
     // The cockpit is maximised: as wide and high as the screen until the
     // window says otherwise.
     const int formWidth = layout.FormWidth > 0 ? layout.FormWidth : display.width;
     const int formHeight = layout.FormHeight > 0 ? layout.FormHeight : display.height;
 
-    // 1-3. The largest viewport the screen allows.
+    // The largest viewport the screen allows.
     g.ViewportMax = screenHeight;
     if (g.ViewportMax < SmallScreenHeight) {
         g.ViewportMax = SmallViewport;
@@ -30,16 +29,16 @@ void LayoutCockpit(Game& g)
     if (solid && !small)
         g.ViewportMax = SolidViewport;
 
-    // 4-5. The viewport, at the top left.
+    // The viewport, at the top left.
     const int side = g.ViewportMax;
     layout.scr = QRect(0, 0, side, side);
     layout.lblViewPort = PlainText(side);
     g.ViewportSize = side;
 
-    // 6. The labels of the stretched presentation.
+    // The labels of the stretched presentation.
     layout.ZoomLabelsVisible = !solid;
 
-    // 7. The cash labels at the bottom of the panel, the zoom row above them.
+    // The cash labels at the bottom of the panel, the zoom row above them.
     // The panel is as high as the window, which a desktop's bars can make
     // shorter than the screen.
     layout.lblCashTop = formHeight - CockpitDesign::lblCashHeight - 3;
@@ -49,7 +48,7 @@ void LayoutCockpit(Game& g)
     layout.picGTS = QRect(layout.PanelLeft ? 0 : formWidth - CockpitDesign::PanelWidth, 0,
                           CockpitDesign::PanelWidth, formHeight);
 
-    // 8-9. With the panel at the left the viewport moves to the right edge.
+    // With the panel at the left the viewport moves to the right edge.
     if (!layout.PanelLeft)
         return;
     const int v = layout.scr.width();

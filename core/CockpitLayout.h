@@ -13,7 +13,7 @@ namespace kestrov {
 
 class Game;
 
-// Lays the cockpit out for the display (QueryDisplay): ViewportMax,
+// Lays the cockpit out for the display (GameUi::Display): ViewportMax,
 // ScreenTooSmall, DrawSolid with the options' draw buttons, ViewportSize and
 // the record g.CockpitLayout. Run at start-up, at every game start, on every
 // resize of the cockpit and when the panel changes sides.

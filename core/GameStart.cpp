@@ -15,7 +15,6 @@
 #include "flight/SpaceView.h"
 #include "planets/Commodities.h"
 #include "planets/World.h"
-#include "platform/Display.h"
 #include "resources/Pictures.h"
 
 namespace kestrov {
@@ -74,7 +73,7 @@ void ResetCounters(Game& g)
 // says; the viewport and the view never exceed the last layout's maximum.
 void ChooseViewSize(Game& g)
 {
-    if (QueryDisplay().height < 500)
+    if (g.ui().Display().height < 500)
         g.LowResMode = 1;
     g.ViewportSize = g.LowResMode == 0 ? 600 : 400;
     if (g.ViewportMax < g.ViewportSize)
@@ -272,7 +271,7 @@ bool ReadRequestedGame(Game& g)
     return true;
 }
 
-// 17 to 19. The cockpit appears with its side panel switched off for a
+// The cockpit appears with its side panel switched off for a
 // moment; a new game's first ship gets its name.
 void ShowCockpit(Game& g)
 {

@@ -5,6 +5,8 @@
 // install a recording fake (tests/support/RecordingUi.h). NullUi answers
 // every question with its default and opens nothing.
 
+#include "platform/Display.h"
+
 #include <QString>
 
 namespace kestrov {
@@ -75,6 +77,9 @@ public:
     virtual void DoEvents() = 0;
     // The current date and time as days since 30 Dec 1899 (fractions are the time of day).
     virtual double Now() = 0;
+    // The display the game runs on: its colour depth and size. A UI without
+    // a screen answers with DisplayInfo's defaults.
+    virtual DisplayInfo Display() { return DisplayInfo{}; }
 
     // Screens the rules show without waiting (loading them on first use),
     // hide, or unload (a screen that is not loaded is left alone). Unloading

@@ -4,7 +4,6 @@
 #include "core/Numbers.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
-#include "platform/Display.h"
 
 #include <array>
 
@@ -34,7 +33,7 @@ bool ColourDepthRefused(int bitsPerPixel, int planes)
 
 bool CheckColorDepth(Game& g)
 {
-    if (!ColourDepthRefused(QueryDisplay().colorDepthBits))
+    if (!ColourDepthRefused(g.ui().Display().colorDepthBits))
         return true;
     g.ui().MessageBox(ColourDepthMessage, MsgButtons::Ok);
     return false;

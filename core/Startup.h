@@ -18,7 +18,7 @@ std::optional<std::int32_t> DisplayColourCount(int bitsPerPixel, int planes = 1)
 // Displays of 8 to 257 colours are refused; every other one runs.
 bool ColourDepthRefused(int bitsPerPixel, int planes = 1);
 extern const QString ColourDepthMessage;
-// CheckColorDepth: the display from our platform layer (QueryDisplay). A
+// CheckColorDepth: the display as the UI reports it (GameUi::Display). A
 // refused display gets the message; the result is then false and the caller
 // quits. True lets the start-up go on.
 bool CheckColorDepth(Game& g);

@@ -5,18 +5,8 @@
 
 namespace kestrov {
 
-namespace {
-std::optional<DisplayInfo>& Override()
-{
-    static std::optional<DisplayInfo> info;
-    return info;
-}
-} // namespace
-
 DisplayInfo QueryDisplay()
 {
-    if (Override())
-        return *Override();
     DisplayInfo info;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         info.colorDepthBits = screen->depth();
@@ -24,11 +14,6 @@ DisplayInfo QueryDisplay()
         info.height = screen->size().height();
     }
     return info;
-}
-
-void SetDisplayOverride(std::optional<DisplayInfo> info)
-{
-    Override() = info;
 }
 
 } // namespace kestrov

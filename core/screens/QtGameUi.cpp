@@ -148,6 +148,11 @@ void QtGameUi::DoEvents()
     QCoreApplication::processEvents();
 }
 
+DisplayInfo QtGameUi::Display()
+{
+    return QueryDisplay();
+}
+
 double QtGameUi::Now()
 {
     const QDateTime now = QDateTime::currentDateTime();

@@ -21,6 +21,7 @@ public:
     void OpenScreen(ScreenId screen) override;
     void DoEvents() override;
     double Now() override;
+    DisplayInfo Display() override; // the primary screen
     void ShowScreen(ScreenId screen) override;
     void HideScreen(ScreenId screen) override;
     void UnloadScreen(ScreenId screen) override;

@@ -1,7 +1,7 @@
 #include "core/CockpitLayout.h"
 
 #include "core/Game.h"
-#include "platform/Display.h"
+#include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +11,13 @@ namespace {
 
 class CockpitLayoutTest : public ::testing::Test {
 protected:
+    test::RecordingUi ui;
     std::unique_ptr<Game> g = test::MakeGame();
 
-    void TearDown() override { SetDisplayOverride(std::nullopt); }
+    void SetUp() override { g->setUi(&ui); }
+    void TearDown() override { g->setUi(nullptr); }
 
-    void Screen(int width, int height) { SetDisplayOverride(DisplayInfo{24, width, height}); }
+    void Screen(int width, int height) { ui.display = DisplayInfo{24, width, height}; }
     void Layout(bool solid, bool panelLeft)
     {
         g->DrawSolid = ToBool16(solid);

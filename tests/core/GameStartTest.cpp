@@ -2,7 +2,6 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/TickSteps.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 #include "core/CockpitLayout.h"
@@ -13,21 +12,18 @@ using namespace kestrov;
 
 namespace {
 
-// A display for the test, put back to the real screen afterwards.
-struct DisplayHeight {
-    explicit DisplayHeight(int height) { SetDisplayOverride(DisplayInfo{24, 1280, height}); }
-    ~DisplayHeight() { SetDisplayOverride(std::nullopt); }
-};
-
-// A new game as the program sets it up: the start-up's cockpit layout, then
-// the world of the game start.
+// A new game as the program sets it up on a display of the given height:
+// the start-up's cockpit layout, then the world of the game start.
 std::unique_ptr<Game> NewGame(int screenHeight = 1024, std::int32_t lowRes = 0)
 {
-    DisplayHeight display(screenHeight);
+    test::RecordingUi ui;
+    ui.display.height = screenHeight;
     auto g = test::MakeGame();
+    g->setUi(&ui);
     g->LowResMode = lowRes;
     LayoutCockpit(*g);
     SetUpNewGameWorld(*g);
+    g->setUi(nullptr);
     return g;
 }
 
@@ -239,7 +235,6 @@ private:
 
 TEST(StartGame, StepsTheProgressBarAndShowsTheCockpit)
 {
-    DisplayHeight display(1024);
     auto g = test::MakeGame();
     ProgressUi ui(*g);
     g->setUi(&ui);
@@ -262,7 +257,6 @@ TEST(StartGame, StepsTheProgressBarAndShowsTheCockpit)
 
 TEST(StartGame, TimingModeComesFromTheOptions)
 {
-    DisplayHeight display(1024);
     auto g = test::MakeGame();
     LayoutCockpit(*g);
     ASSERT_TRUE(StartGame(*g));
@@ -278,7 +272,6 @@ TEST(StartGame, TimingModeComesFromTheOptions)
 
 TEST(StartGame, AnUnreadableSavedGameStartsNoGame)
 {
-    DisplayHeight display(1024);
     auto g = test::MakeGame();
     test::RecordingUi ui;
     g->setUi(&ui);

@@ -2,7 +2,6 @@
 #include "core/GameTick.h"
 #include "core/Messages.h"
 #include "core/TickSteps.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 #include "core/CockpitLayout.h"
@@ -19,7 +18,6 @@ class Running : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         g = test::MakeGame();
         g->setUi(&ui);
         LayoutCockpit(*g);
@@ -28,7 +26,6 @@ protected:
     void TearDown() override
     {
         g->setUi(nullptr);
-        SetDisplayOverride(std::nullopt);
     }
     void Ticks(int n)
     {

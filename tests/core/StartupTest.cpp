@@ -3,7 +3,6 @@
 #include "core/Game.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -31,17 +30,12 @@ TEST(ColourDepth, TheRefusedBandIsEightTo257Colours)
     EXPECT_EQ(DisplayColourCount(32), std::nullopt);
 }
 
-class DisplayOverride : public ::testing::Test {
-protected:
-    void TearDown() override { SetDisplayOverride(std::nullopt); }
-};
-
-TEST_F(DisplayOverride, ARefusedDisplayShowsTheMessageAndWritesNothing)
+TEST(ColourDepthCheck, ARefusedDisplayShowsTheMessageAndWritesNothing)
 {
     auto g = test::MakeGame();
     test::RecordingUi ui;
     g->setUi(&ui);
-    SetDisplayOverride(DisplayInfo{8, 640, 480});
+    ui.display = DisplayInfo{8, 640, 480};
     EXPECT_FALSE(CheckColorDepth(*g));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0],
@@ -56,13 +50,13 @@ TEST_F(DisplayOverride, ARefusedDisplayShowsTheMessageAndWritesNothing)
     EXPECT_FALSE(QFile::exists(g->AppFolder + QStringLiteral("KESTROVAN.INI")));
 }
 
-TEST_F(DisplayOverride, HighColourDisplaysStartWithoutAMessage)
+TEST(ColourDepthCheck, HighColourDisplaysStartWithoutAMessage)
 {
     auto g = test::MakeGame();
     test::RecordingUi ui;
     g->setUi(&ui);
     for (int bits : {16, 24, 32}) {
-        SetDisplayOverride(DisplayInfo{bits, 1280, 1024});
+        ui.display.colorDepthBits = bits;
         EXPECT_TRUE(CheckColorDepth(*g));
     }
     EXPECT_TRUE(ui.messages.isEmpty());

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/WorldInvariants.h"
-#include "platform/Display.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@ namespace {
 
 std::unique_ptr<Game> NewGameWorld()
 {
-    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
     auto g = test::MakeGame(31);
     LayoutCockpit(*g);
     SetUpNewGameWorld(*g);

@@ -6,7 +6,6 @@
 #include "core/TickSteps.h"
 #include "planets/CargoQueries.h"
 #include "planets/Prices.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 #include "core/CockpitLayout.h"
@@ -24,7 +23,6 @@ class AutopilotFlight : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         g = test::MakeGame(77);
         g->setUi(&ui);
         g->FirstShipName = QStringLiteral("Kite");
@@ -34,7 +32,6 @@ protected:
     void TearDown() override
     {
         g->setUi(nullptr);
-        SetDisplayOverride(std::nullopt);
     }
     double Range()
     {

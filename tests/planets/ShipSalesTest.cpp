@@ -4,7 +4,6 @@
 #include "core/GameStart.h"
 #include "core/Numbers.h"
 #include "flight/Fleet.h"
-#include "platform/Display.h"
 #include "planets/PlanetScreen.h"
 #include "planets/TradingFixture.h"
 
@@ -27,7 +26,6 @@ class ShipSales : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         g = test::MakeGame(77);
         g->setUi(&ui);
         LayoutCockpit(*g);
@@ -52,7 +50,6 @@ protected:
     void TearDown() override
     {
         g->setUi(nullptr);
-        SetDisplayOverride(std::nullopt);
     }
 
     // The store opened, with a scripted draw for the repair rate when given.

@@ -7,7 +7,6 @@
 #include "core/GameTick.h"
 #include "core/Joystick.h"
 #include "core/TickSteps.h"
-#include "platform/Display.h"
 #include "platform/SdlJoystick.h"
 #include "flight/ShipSystemsFixture.h"
 
@@ -205,7 +204,6 @@ TEST(JoystickTick, AStickCommandLastsOneTick)
     VirtualStick stick;
     ASSERT_TRUE(stick.plugIn());
     SdlJoystick device;
-    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
     auto g = test::MakeGame();
     g->Joystick = &device;
     LayoutCockpit(*g);
@@ -220,7 +218,6 @@ TEST(JoystickTick, AStickCommandLastsOneTick)
     stick.axes(0, 0);
     GameTick(*g);
     EXPECT_EQ(g->flown().Heading, heading == 48 ? 1 : heading + 1);
-    SetDisplayOverride(std::nullopt);
 }
 
 } // namespace

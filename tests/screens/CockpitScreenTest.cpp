@@ -4,7 +4,6 @@
 
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -29,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1024, 768});
+        ui.display = DisplayInfo{24, 1024, 768};
         g->setUi(&ui);
         g->Ships.redim(1);
         g->Ships[0].Heading = 1;
@@ -44,7 +43,6 @@ protected:
     {
         cockpit.reset();
         g->setUi(nullptr);
-        SetDisplayOverride(std::nullopt);
     }
 
     QLabel* control(const char* name) const

@@ -8,7 +8,6 @@
 #include "core/screens/GameApplication.h"
 #include "core/screens/GameDriver.h"
 #include "core/screens/ScreenHost.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 
 #include <QCoreApplication>
@@ -23,7 +22,6 @@ class ErrorBoundary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         app = std::make_unique<App>(std::make_unique<test::FakeMixer>());
         g().AppFolder = dir.path() + QLatin1Char('/');
         g().FirstShipName = QStringLiteral("Pelican");
@@ -34,7 +32,6 @@ protected:
     {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetDisplayOverride(std::nullopt);
     }
     Game& g() { return app->game(); }
 

@@ -5,7 +5,6 @@
 #include "core/screens/ScreenHost.h"
 #include "core/screens/Shell.h"
 #include "flight/screens/frmMain.h"
-#include "platform/Display.h"
 #include "support/TestWorld.h"
 #include "core/CockpitLayout.h"
 
@@ -61,7 +60,6 @@ class Driven : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         g = test::MakeGame();
         screens = std::make_unique<ScreenHost>(*g, shell, MakeScreenTable());
         driver = std::make_unique<GameDriver>(*g, *screens);
@@ -76,7 +74,6 @@ protected:
         screens.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g->setUi(nullptr);
-        SetDisplayOverride(std::nullopt);
     }
     // Runs the event loop until the condition holds; the generous limit only
     // stops a broken test from hanging a loaded machine.

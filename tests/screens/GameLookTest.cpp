@@ -13,7 +13,6 @@
 #include "planets/Landing.h"
 #include "planets/TradingFixture.h"
 #include "planets/screens/frmPlanetTrade.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 
 #include <QApplication>
@@ -279,9 +278,9 @@ TEST(FittedText, ALongTextIsCutWithAnEllipsisAShortOneStaysWhole)
 
 TEST(FittedText, TheDashboardCutsALongShipName)
 {
-    SetDisplayOverride(DisplayInfo{24, 1024, 768});
     auto g = test::MakeGame();
     test::RecordingUi ui;
+    ui.display = DisplayInfo{24, 1024, 768};
     g->setUi(&ui);
     g->Ships.redim(1);
     g->CurShip = 0;
@@ -294,7 +293,6 @@ TEST(FittedText, TheDashboardCutsALongShipName)
     EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
     EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
     g->setUi(nullptr);
-    SetDisplayOverride(std::nullopt);
 }
 
 TEST(FittedText, TradeCenterColumnsFitTheirContentAndCutOnlyTheName)

@@ -11,7 +11,6 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmLoad.h"
 #include "core/screens/frmMenu.h"
-#include "platform/Display.h"
 #include "support/RecordingUi.h"
 
 #include <QApplication>
@@ -124,7 +123,6 @@ TEST_F(LoadDialogTest, DeletingRefillsTheListsAndSelectsTheFirstGame)
 TEST(LoadFromTheMenu, TheChosenGameStartsAfterTheDialogHasClosed)
 {
     QTemporaryDir dir;
-    SetDisplayOverride(DisplayInfo{24, 1280, 1024});
     auto app = std::make_unique<App>(std::make_unique<test::FakeMixer>());
     Game& g = app->game();
     g.AppFolder = dir.path() + QLatin1Char('/');
@@ -167,7 +165,6 @@ TEST(LoadFromTheMenu, TheChosenGameStartsAfterTheDialogHasClosed)
     ReturnToMenu(g);
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SetDisplayOverride(std::nullopt);
 }
 
 } // namespace

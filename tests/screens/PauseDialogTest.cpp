@@ -14,7 +14,6 @@
 #include "core/screens/frmSave.h"
 #include "core/screens/PictureButton.h"
 #include "flight/Dashboard.h"
-#include "platform/Display.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +33,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         app = std::make_unique<App>(std::make_unique<test::FakeMixer>());
         app->setTerminate([this] { ++terminated; });
         g().AppFolder = dir.path() + QLatin1Char('/');
@@ -46,7 +44,6 @@ protected:
     {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetDisplayOverride(std::nullopt);
     }
     Game& g() { return app->game(); }
     QString Stored(const QString& key) { return ReadSetting(g(), key); }

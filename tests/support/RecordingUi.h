@@ -92,6 +92,9 @@ public:
             onDoEvents();
     }
     double Now() override { return now; }
+    // The display the rules see (depth and size); tests set what they need.
+    DisplayInfo display;
+    DisplayInfo Display() override { return display; }
 };
 
 } // namespace kestrov::test

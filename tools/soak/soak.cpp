@@ -20,7 +20,6 @@
 #include "flight/MousePicking.h"
 #include "planets/Landing.h"
 #include "planets/Trading.h"
-#include "platform/Display.h"
 #include "platform/KeyCodes.h"
 
 #include <QGuiApplication>
@@ -66,7 +65,6 @@ class Soak {
 public:
     explicit Soak(std::uint32_t seed) : input_(seed), ui_(*this)
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         game_ = std::make_unique<Game>(std::make_unique<SeededRandom>(seed));
         game_->AppFolder = folder_.path() + QLatin1Char('/');
         game_->setUi(&ui_);
