@@ -13,8 +13,11 @@ constexpr std::int32_t PodTargetBase = 701;
 constexpr std::int32_t EnemyTargetBase = 801;
 // Tests the rules use on a target code.
 constexpr bool IsPlanetTarget(std::int32_t t) { return t >= 0 && t < 700; }
-constexpr bool IsObjectTarget(std::int32_t t) { return t > 700; }
+constexpr bool IsPodTarget(std::int32_t t) { return t > 700 && t < 800; }
 constexpr bool IsEnemyTarget(std::int32_t t) { return t > 800 && t != TargetNone; }
+// A pod, an enemy or a free navigation point: what a ship follows rather
+// than lands on.
+constexpr bool IsObjectTarget(std::int32_t t) { return t > 700; }
 
 // Hover codes (LidarHover, NavHover): planet index + 1, PodTargetBase + i,
 // EnemyTargetBase + j, HoverNone.

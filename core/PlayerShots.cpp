@@ -60,12 +60,12 @@ void SteerMissile(Game& g, std::int32_t i)
 {
     Shot& s = g.Shots[i];
     const std::int32_t t = s.Target;
-    if (t <= 600) {
+    if (IsPlanetTarget(t)) {
         if (g.Planets.contains(t)) {
             const Planet& p = g.Planets[t];
             s.WantedHeading = GetHeadingToPoint(s.PosY, s.PosX, p.PosY, p.PosX);
         }
-    } else if (t > 800 && t != TargetNone) {
+    } else if (IsEnemyTarget(t)) {
         const std::int32_t j = t - EnemyTargetBase;
         if (g.Enemies.contains(j)) {
             const Enemy& e = g.Enemies[j];

@@ -519,7 +519,7 @@ QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bo
     // A ship that was after a pod or an enemy flies on without a target: the
     // pods and enemies of the new world are not those of the saved one.
     for (Ship& ship : out.Ships) {
-        if (ship.Target >= 700)
+        if (IsPodTarget(ship.Target) || IsEnemyTarget(ship.Target))
             ship.Target = TargetNone;
     }
     return CheckSavedGame(out, g);

@@ -113,7 +113,7 @@ struct LoadResult {
 // Reads a whole file into out and checks it against the running (freshly
 // built) world: every count within the file and the limits above, CurShip a
 // ship in use, every index inside its table, every number finite and sane.
-// Targets of 700 and above (pods, enemies) are cleared to TargetNone. out is
+// Pod and enemy targets are cleared to TargetNone. out is
 // only meaningful when the result is Loaded.
 LoadResult DecodeSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out);
 

@@ -60,7 +60,7 @@ bool FlyShip(Game& g, std::int32_t i)
     const double d = Distance(at.Y, at.X, ship.DestY, ship.DestX);
 
     // An object or point out of range is lost; a planet never is.
-    if (i == g.CurShip && d > TargetLostDistance && ship.Target > 600)
+    if (i == g.CurShip && d > TargetLostDistance && !IsPlanetTarget(ship.Target))
         ClearTarget(g);
 
     // The rest is for a ship under the autopilot.
@@ -74,7 +74,7 @@ bool FlyShip(Game& g, std::int32_t i)
     // ship matches the target's velocity.
     if (d < ArrivalDistance)
         MatchTargetVelocity(g, step, i);
-    if (ship.Target > 700) {
+    if (IsObjectTarget(ship.Target)) {
         if (d < 2000)
             MatchTargetVelocity(g, step / 3, i);
         if (d < 5000)
@@ -85,13 +85,13 @@ bool FlyShip(Game& g, std::int32_t i)
     const double speed = std::sqrt(ship.VelX * ship.VelX + ship.VelY * ship.VelY);
 
     // A routed ship trades at its waypoint planet and flies on.
-    if (d < RouteArrivalDistance && ship.Target < 700 && ship.Route.runs()) {
+    if (d < RouteArrivalDistance && IsPlanetTarget(ship.Target) && ship.Route.runs()) {
         RevealPlanet(g, ship.Target);
         DoWaypointAction(g, i);
         return false;
     }
     // Any other ship stops at its planet.
-    if (d < ArrivalDistance && ship.Target < 700) {
+    if (d < ArrivalDistance && IsPlanetTarget(ship.Target)) {
         ship.VelY = 0;
         ship.VelX = 0;
         ship.AutopilotOn = 0;
@@ -121,7 +121,7 @@ bool FlyShip(Game& g, std::int32_t i)
 
     // Thrust only once the ship faces its destination.
     if (ship.Heading == ship.WantedHeading) {
-        if (ship.Target > 700)
+        if (IsObjectTarget(ship.Target))
             ship.ThrustMode = d < GentleThrustBelow ? ThrustForward : ThrustForwardAlt;
         else
             ship.ThrustMode = d > bd ? ThrustForwardAlt : ThrustOff;

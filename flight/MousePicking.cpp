@@ -84,9 +84,9 @@ void lscr_MouseDown(Game& g, double x, double y)
         return;
     }
     g.Cockpit.lblRange = UnknownRangeText;
-    if (code > 800)
+    if (IsEnemyTarget(code))
         PickEnemy(g, code);
-    else if (code > 700)
+    else if (IsPodTarget(code))
         PickPod(g, code);
     else
         PickPlanet(g, code - 1);

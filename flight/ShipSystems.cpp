@@ -53,7 +53,7 @@ void TrackTarget(Game& g, Ship& ship)
                     g.NavScreen.imgTarget = {list, e.Heading};
             }
         }
-    } else if (t > 700 && t < 800) {
+    } else if (IsPodTarget(t)) {
         // Pods lie in a frame 100 pixels off the ships' frame.
         const std::int32_t i = t - PodTargetBase;
         if (!g.PodY.contains(i))

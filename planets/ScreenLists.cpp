@@ -59,14 +59,14 @@ void FillNavPlanetTree(Game& g)
             // No system yet (the home planet is always known, so only a
             // world without one): the planet stands at the top level.
             nav.Tree.append(node);
-            if (target < 700 && target == i)
+            if (IsPlanetTarget(target) && target == i)
                 nav.SelectedSystem = static_cast<std::int32_t>(nav.Tree.size()) - 1;
             continue;
         }
         QList<NavTreeNode>& children = nav.Tree[system].Children;
         children.append(node);
         std::stable_sort(children.begin(), children.end(), ByText);
-        if (target < 700 && target == i) {
+        if (IsPlanetTarget(target) && target == i) {
             nav.Tree[system].Expanded = true;
             nav.SelectedSystem = system;
         }

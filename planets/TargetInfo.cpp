@@ -38,7 +38,7 @@ QString FreePointCaption(const Game& g)
 void ShowTargetPicture(Game& g)
 {
     const std::int32_t t = g.flown().Target;
-    if (t > 600 || !g.Planets.contains(t))
+    if (!IsPlanetTarget(t) || !g.Planets.contains(t))
         return;
     ShowTargetPictureRef(g, PictureRef{PlanetPictures, PlanetPictureInSpace(t)});
     const QString& name = g.Planets[t].Name;
@@ -59,9 +59,9 @@ void UpdateTargetInfo(Game& g)
         return;
     }
     g.Cockpit.lblRange = UnknownRangeText;
-    if (t > 800) {
+    if (IsEnemyTarget(t)) {
         ShowTargetName(g, EnemyTargetCaption(g, t - EnemyTargetBase));
-    } else if (t > 700) {
+    } else if (IsPodTarget(t)) {
         ShowTargetName(g, QStringLiteral("Cargo"));
         ShowTargetPictureRef(g, PictureRef{PodPictures, 1});
     } else {

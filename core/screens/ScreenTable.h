@@ -54,12 +54,12 @@ struct ScreenRow {
     bool closeBox = true; // false: a title bar without the close box
     ScreenLifetime lifetime = ScreenLifetime::PerOpening;
     ScreenModality modality = ScreenModality::Modal;
-    Factory make;        // a new screen; it has no parent unless it takes ctx.owner
-    // Optional:
-    Hook sync;           // mirrors the screen's state record: before every
+    Factory make{};      // a new screen; it has no parent unless it takes ctx.owner
+    // Optional (empty members let a row name only what it uses):
+    Hook sync{};         // mirrors the screen's state record: before every
                          // opening or showing, and on RefreshScreen
-    Hook show;           // replaces the plain show of ShowScreen
-    std::function<void(Game&)> unloaded; // after it has been unloaded
+    Hook show{};         // replaces the plain show of ShowScreen
+    std::function<void(Game&)> unloaded{}; // after it has been unloaded
 };
 
 // A factory for a screen whose constructor takes the context.
