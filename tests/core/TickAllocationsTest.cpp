@@ -8,7 +8,6 @@
 #include "core/GameStart.h"
 #include "core/GameTick.h"
 #include "core/Numbers.h"
-#include "platform/Display.h"
 #include "support/HeapAllocations.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
@@ -24,7 +23,6 @@ class TickAllocations : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetDisplayOverride(DisplayInfo{24, 1280, 1024});
         g = test::MakeGame();
         g->setUi(&ui);
         LayoutCockpit(*g);
@@ -40,7 +38,6 @@ protected:
     void TearDown() override
     {
         g->setUi(nullptr);
-        SetDisplayOverride(std::nullopt);
     }
 
     // The busy state, put back before every tick.
