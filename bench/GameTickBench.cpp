@@ -18,8 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -105,7 +105,6 @@ BENCHMARK(BM_BusyWorldTick)
 // memcpy of the bytes presented. Each ratio is reported as a counter.
 void BM_BusyWorldRatios(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     constexpr double FrameOf60Hz = 1.0 / 60;
     auto busy = bench::MakeBusyGame(0);
     auto empty = NewGame(0);
@@ -128,10 +127,17 @@ void BM_BusyWorldRatios(benchmark::State& state)
     std::vector<char> from(bytes, 1), to(bytes);
 
     double emptyTime = 0, busyTime = 0, composeTime = 0, copyTime = 0;
-    const auto timed = [](double& total, auto&& work) {
-        const auto start = Clock::now();
+    // The thread's own processor time: the other programs of a shared
+    // machine do not count.
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const auto timed = [&](double& total, auto&& work) {
+        const double start = now();
         work();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
+        total += now() - start;
     };
     const long long before = bench::HeapAllocationCount();
     for (auto _ : state) {
