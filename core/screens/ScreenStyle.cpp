@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -33,6 +34,20 @@ QFont ScreenFont(double points, bool bold, bool italic)
 QFont ScreenFontPixels(int pixels, bool bold)
 {
     return GameFontPixels(GameFace::Arial, pixels, bold);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->geometry().center() - window->rect().center());
+}
+
+QRect FillScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    window->setGeometry(area);
+    return area;
 }
 
 void SetCheck(QCheckBox* box, std::int16_t value)

@@ -38,6 +38,13 @@ void UseBlackScreen(QWidget* widget);
 QFont ScreenFont(double points, bool bold = false, bool italic = false);
 QFont ScreenFontPixels(int pixels, bool bold = false);
 
+// Centres the window on the primary screen.
+void CentreOnScreen(QWidget* window);
+
+// Covers the primary screen with the window; returns the screen's rectangle
+// (800 x 600 without a screen).
+QRect FillScreen(QWidget* window);
+
 // Shows the value on the box without running its click handler.
 void SetCheck(QCheckBox* box, std::int16_t value);
 

@@ -6,11 +6,9 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -68,8 +66,7 @@ frmLoad::frmLoad(Game& g, QWidget* parent)
     list1_->setFocus();
 
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void frmLoad::fillList()

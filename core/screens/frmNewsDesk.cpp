@@ -5,9 +5,7 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -65,10 +63,7 @@ void frmNewsDesk::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move(area.center() - rect().center());
-        }
+        CentreOnScreen(this);
         Form_Activate();
     }
 }

@@ -8,14 +8,12 @@
 #include "core/screens/ScreenStyle.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -73,8 +71,7 @@ frmSave::frmSave(Game& g, QWidget* parent)
     txtSaveName_->setFocus();
 
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void frmSave::setConfirmValue(std::int16_t value)

@@ -4,11 +4,9 @@
 #include "fleet/FleetLists.h"
 #include "resources/Pictures.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace kestrov {
@@ -79,15 +77,6 @@ void ClickPicture::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
 } // namespace kestrov

@@ -68,7 +68,4 @@ private:
     bool pressed_ = false;
 };
 
-// Centres the window on the screen it opens on.
-void CentreOnScreen(QWidget* window);
-
 } // namespace kestrov

@@ -7,10 +7,8 @@
 #include "resources/Pictures.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace kestrov {
@@ -77,8 +75,7 @@ void frmGetName::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Centred on the screen.
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
     txtName_->setFocus(Qt::OtherFocusReason);
     txtName_->selectAll();
 }

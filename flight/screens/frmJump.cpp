@@ -4,9 +4,7 @@
 #include "core/screens/ScreenStyle.h"
 #include "flight/JumpScreen.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace kestrov {
 
@@ -75,8 +73,7 @@ void frmJump::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        CentreOnScreen(this);
         cmdCancel_->setFocus();
     }
 }

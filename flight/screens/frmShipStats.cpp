@@ -4,9 +4,7 @@
 #include "core/screens/ScreenStyle.h"
 #include "flight/ShipStats.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace kestrov {
 
@@ -83,8 +81,7 @@ void frmShipStats::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        CentreOnScreen(this);
         Form_Activate();
     }
 }

@@ -5,9 +5,7 @@
 #include "core/screens/ScreenStyle.h"
 #include "resources/Pictures.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace kestrov {
@@ -132,8 +130,7 @@ void frmCasino::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        CentreOnScreen(this);
         Form_Activate();
     }
 }

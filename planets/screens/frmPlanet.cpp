@@ -6,9 +6,7 @@
 #include "planets/PlanetScreen.h"
 #include "resources/Pictures.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace kestrov {
 
@@ -118,9 +116,7 @@ void frmPlanet::layOut(QSize display)
 
 void frmPlanet::Form_Load()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-    setGeometry(display);
+    const QRect display = FillScreen(this);
     layOut(display.size());
 
     // What the landing left for this screen.

@@ -8,12 +8,10 @@
 #include "resources/Pictures.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace kestrov {
@@ -140,9 +138,7 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
 
     // Form_Load: the cash, then the layout for the whole screen.
     UpdateCashDisplay(g_);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->geometry() : QRect(0, 0, 640, 469);
-    setGeometry(display);
+    const QRect display = FillScreen(this);
     layOut(display.width(), display.height());
     syncFromState();
 }

@@ -6,12 +6,10 @@
 #include "planets/RepairBay.h"
 #include "resources/Pictures.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kestrov {
 
@@ -148,8 +146,7 @@ void frmRepair::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        CentreOnScreen(this);
     }
 }
 

@@ -8,10 +8,8 @@
 #include "resources/Pictures.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace kestrov {
@@ -159,8 +157,7 @@ void frmShipSales::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        CentreOnScreen(this);
         Form_Activate();
     }
 }

@@ -7,10 +7,8 @@
 #include "resources/Pictures.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -124,9 +122,7 @@ frmWorld::frmWorld(Game& g, QWidget* parent)
         for (int i = 0; i < cboItem_->count(); ++i)
             cboItem_->setItemIcon(i, CommodityIcon(i + 1));
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-    setGeometry(display);
+    const QRect display = FillScreen(this);
     layOut(display.width(), display.height());
     syncFromState();
 }

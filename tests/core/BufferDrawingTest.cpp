@@ -1,5 +1,7 @@
 #include "core/BufferDrawing.h"
 
+#include "support/GameFontsInstalled.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -55,6 +57,7 @@ TEST(BufferDrawing, TheBoxIncludesBothCornersAndLeavesItsInsideAlone)
 
 TEST(BufferDrawing, TextHangsBelowItsTopLeftCorner)
 {
+    KESTROV_REQUIRE_GAME_FONTS();
     QImage pic(60, 40, QImage::Format_RGB32);
     pic.fill(Black);
     PrintInto(pic, LidarFont(), 2, 10, 0xFFD2D2D2, QStringLiteral("Hx"));

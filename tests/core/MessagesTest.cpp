@@ -1,4 +1,5 @@
 #include "core/Messages.h"
+#include "support/GameFontsInstalled.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ int LitPixels(const QImage& image, const QRect& area)
 
 TEST(DrawMessages, PrintsEachLineBelowTheViewCorner)
 {
+    KESTROV_REQUIRE_GAME_FONTS();
     auto g = test::MakeGame();
     g->ViewMargin = 100;
     g->MessageQueue[0] = "line zero";
@@ -79,6 +81,7 @@ TEST(DrawMessages, ScrollsWhenNineTicksOfTheDayAreLeft)
 
 TEST(DrawMessages, AlsoOnTheNavigationMapWhileItIsOpen)
 {
+    KESTROV_REQUIRE_GAME_FONTS();
     auto g = test::MakeGame();
     g->NavBuffer = QImage(300, 300, QImage::Format_RGB32);
     g->NavBuffer.fill(Qt::black);
