@@ -19,12 +19,14 @@ double Distance(double y1, double x1, double y2, double x2)
     return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
 }
 
-void ShiftWorld(Game& g, double dy, double dx)
+void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
 {
-    ResetStarField(g);
+    const bool jump = kind == WorldShift::Jump;
+    if (jump)
+        ResetStarField(g);
     // Free ship and enemy slots move too; they are not drawn.
     for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
-        if (i == g.CurShip)
+        if (jump && i == g.CurShip)
             continue;
         g.Ships[i].PosY += dy;
         g.Ships[i].PosX += dx;
@@ -32,6 +34,10 @@ void ShiftWorld(Game& g, double dy, double dx)
     for (Enemy& e : g.Enemies) {
         e.PosY += dy;
         e.PosX += dx;
+        if (!jump) {
+            e.ShotY += dy;
+            e.ShotX += dx;
+        }
     }
     for (Planet& p : g.Planets) {
         if (p.Active != 0) {

@@ -11,10 +11,22 @@ class Game;
 // Straight-line distance between the points (y1, x1) and (y2, x2).
 double Distance(double y1, double x1, double y2, double x2);
 
-// Moves everything but the flown ship, the cargo pods and the shots by
-// (dy, dx): the other own ships, the enemies, the active planets and the
-// used system markers. The star field is scattered anew first.
-void ShiftWorld(Game& g, double dy, double dx);
+// The two ways the world is shifted around the view.
+enum class WorldShift {
+    // A jump through a gate: the flown ship stays at the centre and the
+    // enemies' shots stay where they were; the star field is scattered anew
+    // first.
+    Jump,
+    // Taking the helm of another ship: every ship slot moves, the one just
+    // left too, and the enemies' shots move with them (the caller has
+    // scattered the stars and places the new ship itself).
+    ShipChange,
+};
+
+// Moves the world by (dy, dx): the own ships, the enemies (free slots too),
+// the active planets and the used system markers, as the kind of shift
+// says. The cargo pods and the player's shots never move.
+void ShiftWorld(Game& g, double dy, double dx, WorldShift kind);
 
 // The flown ship's destination point for its planet target, in the frame of
 // the home planet. The target must be a planet.

@@ -21,10 +21,14 @@ void AddMessage(Game& g, const QString& text)
     g.MessageQueue[MessageLines - 1] = text;
 }
 
+QString DateStamp(const Game& g)
+{
+    return QLatin1Char('[') + Format(g.GameDate, QStringLiteral("#######.000")) + QLatin1Char(']');
+}
+
 void LogMessage(Game& g, const QString& text)
 {
-    const QString stamped = QStringLiteral("[") + Format(g.GameDate, QStringLiteral("#######.000"))
-        + QStringLiteral("] ") + text;
+    const QString stamped = DateStamp(g) + QLatin1Char(' ') + text;
     if (g.NewsLog.empty())
         g.NewsLog.redim(0); // line 0 always exists and stays empty
     g.NewsLog.redimPreserve(g.NewsLogUB() + 1);

@@ -13,8 +13,12 @@ class Game;
 // move up and the text becomes line 5.
 void AddMessage(Game& g, const QString& text);
 
-// Stamps the text with "[" & Format(GameDate, "#######.000") & "] ", appends
-// it to the news log and puts it into the queue.
+// The game date as a message stamp: "[" & Format(GameDate, "#######.000")
+// & "]".
+QString DateStamp(const Game& g);
+
+// Stamps the text with the date stamp and a blank, appends it to the news
+// log and puts it into the queue.
 void LogMessage(Game& g, const QString& text);
 
 // Prints the queue's lines over the top-left corner of the space view (and

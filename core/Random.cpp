@@ -19,8 +19,7 @@ SeededRandom::SeededRandom(std::uint32_t seed) : engine_(seed), fixed_(true) {}
 
 float SeededRandom::Rnd()
 {
-    // 24 random bits: every value is exactly representable and below 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(UnitFromTopBits(static_cast<std::uint32_t>(engine_())));
 }
 
 void SeededRandom::Randomize()

@@ -13,6 +13,14 @@
 
 namespace kestrov {
 
+// The top 24 bits of a 32-bit draw as a value in [0, 1): every such value
+// is exact in a float and below 1. The game's generator and the pictures'
+// own fixed-seed generator both read their draws this way.
+constexpr double UnitFromTopBits(std::uint32_t bits)
+{
+    return (bits >> 8) * (1.0 / 16777216.0);
+}
+
 class RandomSource {
 public:
     virtual ~RandomSource() = default;

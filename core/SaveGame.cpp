@@ -591,8 +591,7 @@ LoadResult LoadGame(Game& g)
     if (!result.loaded())
         return result;
     ApplySavedGame(g, std::move(saved));
-    AddMessage(g, QStringLiteral("[") + Format(g.GameDate, QStringLiteral("#######.000"))
-                      + QStringLiteral("] Game Loaded..."));
+    AddMessage(g, DateStamp(g) + QStringLiteral(" Game Loaded..."));
     return result;
 }
 

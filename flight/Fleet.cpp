@@ -1,5 +1,6 @@
 #include "flight/Fleet.h"
 
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
@@ -23,36 +24,6 @@ void ShowFlownShip(Game& g, const Ship& ship)
     SetPilotDisplay(g, ship.Pilot);
 }
 
-// Moves every ship slot, the enemies with their shots, the active planets
-// and the used markers by (dy, dx).
-void ShiftEverything(Game& g, double dy, double dx)
-{
-    const std::int32_t ub = g.ShipsUB();
-    for (std::int32_t j = 0; j <= ub; ++j) {
-        g.Ships[j].PosX += dx;
-        g.Ships[j].PosY += dy;
-    }
-    for (Enemy& e : g.Enemies) {
-        e.PosX += dx;
-        e.PosY += dy;
-        e.ShotX += dx;
-        e.ShotY += dy;
-    }
-    for (Planet& p : g.Planets) {
-        if (p.Active != 0) {
-            p.PosX += dx;
-            p.PosY += dy;
-        }
-    }
-    for (std::int32_t m = 0; m < SystemMarkersUsed; ++m) {
-        SystemMarker& marker = g.SystemMarkers[m];
-        if (marker.Frame != 0) {
-            marker.PosX += dx;
-            marker.PosY += dy;
-        }
-    }
-}
-
 } // namespace
 
 void SwitchToShip(Game& g, std::int16_t i)
@@ -65,7 +36,7 @@ void SwitchToShip(Game& g, std::int16_t i)
 
     const double dX = current.PosX - next.PosX + d;
     const double dY = current.PosY - next.PosY + d;
-    ShiftEverything(g, dY, dX);
+    ShiftWorld(g, dY, dX, WorldShift::ShipChange);
 
     g.CurShip = i;
     next.PosX = g.ViewSize / 2.0 - HalfSpriteWhole(g, next) + 100;

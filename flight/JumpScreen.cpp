@@ -51,7 +51,7 @@ bool JumpThroughGate(Game& g, std::int32_t gate)
     const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
     const double dy = -planet.PosY;
     const double dx = -planet.PosX;
-    ShiftWorld(g, dy, dx);
+    ShiftWorld(g, dy, dx, WorldShift::Jump);
     return true;
 }
 

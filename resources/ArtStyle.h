@@ -18,6 +18,8 @@
 //  - Randomness (stars, debris, noise) comes only from ArtRandom or the
 //    noise functions with a fixed seed: the same pictures on every run.
 
+#include "core/Random.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -178,7 +180,7 @@ public:
         return x;
     }
     // Uniform in [0, 1).
-    double next() { return (nextBits() >> 8) * (1.0 / 16777216.0); }
+    double next() { return UnitFromTopBits(nextBits()); }
     double range(double lo, double hi) { return lo + (hi - lo) * next(); }
     int below(int n) { return static_cast<int>(next() * n); }
 

@@ -51,7 +51,7 @@ TEST(ShiftWorld, MovesTheWorldButNotTheShipPodsOrShots)
     g->Shots[4].PosY = 12;
     g->Enemies[5].ShotY = 9;
 
-    ShiftWorld(*g, 100, -200);
+    ShiftWorld(*g, 100, -200, WorldShift::Jump);
 
     EXPECT_EQ(g->Ships[1].PosY, 11); // the flown ship stays at the centre
     EXPECT_EQ(g->Ships[1].PosX, 10);
@@ -71,6 +71,30 @@ TEST(ShiftWorld, MovesTheWorldButNotTheShipPodsOrShots)
     EXPECT_EQ(g->PodX[3], 44);
     EXPECT_EQ(g->Shots[4].PosY, 12);
     EXPECT_EQ(g->Enemies[5].ShotY, 9);   // enemy shots keep their place
+}
+
+TEST(ShiftWorld, AChangeOfShipMovesEveryShipAndTheEnemyShotsButNotTheStars)
+{
+    auto g = SmallWorld();
+    g->Planets[0].Active = 1;
+    g->Planets[0].PosY = 50;
+    g->Enemies[5].ShotY = 9;
+    g->Enemies[5].ShotX = 8;
+    g->PodY[3] = 33;
+    g->Shots[4].PosY = 12;
+    g->StarY[0] = 77;
+
+    ShiftWorld(*g, 100, -200, WorldShift::ShipChange);
+
+    EXPECT_EQ(g->Ships[1].PosY, 111); // the ship just left moves too
+    EXPECT_EQ(g->Ships[1].PosX, -190);
+    EXPECT_EQ(g->Ships[0].PosY, 101);
+    EXPECT_EQ(g->Enemies[5].ShotY, 109);
+    EXPECT_EQ(g->Enemies[5].ShotX, -192);
+    EXPECT_EQ(g->Planets[0].PosY, 150);
+    EXPECT_EQ(g->PodY[3], 33);
+    EXPECT_EQ(g->Shots[4].PosY, 12);
+    EXPECT_EQ(g->StarY[0], 77);
 }
 
 TEST(UpdateNavVector, PlanetOffsetFromHomePlusFixedOffsets)
