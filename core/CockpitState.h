@@ -87,19 +87,6 @@ struct CockpitState {
     // EXECUTE: red on a route re-engagement tick of a ship running its
     // route, white otherwise (the autopilot recolours it every tick).
     QRgb lblActionColor = SwitchOffColor;
-
-    // ---- Cockpit timer Timer1 -----------------------------------------
-    // 0 = no timer events (design value; also once the game has stopped).
-    std::int32_t Timer1Interval = 0;
-    // True while the game runs in the "Run Wide Open (MAX speed)" mode:
-    // ticks back to back instead of on the timer.
-    bool RunWideOpen = false;
-
-    // ---- The tick in progress -----------------------------------------
-    // Ticks never nest: a tick that would start while one runs (inside its
-    // yield or under a modal screen it opened) is dropped and counted here.
-    bool TickInProgress = false;
-    std::uint64_t TicksDropped = 0;
 };
 
 // One node of the navigation screen's planet tree: a system node (top

@@ -10,6 +10,7 @@
 
 #include "core/CockpitDesign.h"
 #include "core/CockpitState.h"
+#include "core/GameClock.h"
 #include "core/Currency.h"
 #include "core/GameUi.h"
 #include "core/Options.h"
@@ -161,6 +162,9 @@ public:
     std::int32_t WaveSession = 0;        // the mixer session, 0 when none
     Table<std::int32_t> WaveHandles;     // the wave loaded into each slot, 0 none
     std::int32_t WaveHandlesUB() const { return WaveHandles.ub(); }
+
+    // ---- The ticks and how they are driven --------------------------------
+    GameClock Clock;
 
     // ---- Live settings (the options dialog) -------------------------------
     Options options;

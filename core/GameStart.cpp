@@ -298,8 +298,8 @@ void ShowCockpit(Game& g)
 // to back.
 void ChooseTimingMode(Game& g)
 {
-    g.Cockpit.RunWideOpen = g.options.RunWideOpen;
-    g.Cockpit.Timer1Interval = g.options.RunWideOpen ? 0 : g.options.SpeedInterval;
+    g.Clock.RunWideOpen = g.options.RunWideOpen;
+    g.Clock.Timer1Interval = g.options.RunWideOpen ? 0 : g.options.SpeedInterval;
 }
 
 } // namespace

@@ -32,8 +32,8 @@ namespace {
 // Marks the tick in progress for as long as it runs.
 class TickInProgress {
 public:
-    explicit TickInProgress(Game& g) : g_(g) { g_.Cockpit.TickInProgress = true; }
-    ~TickInProgress() { g_.Cockpit.TickInProgress = false; }
+    explicit TickInProgress(Game& g) : g_(g) { g_.Clock.TickInProgress = true; }
+    ~TickInProgress() { g_.Clock.TickInProgress = false; }
     TickInProgress(const TickInProgress&) = delete;
     TickInProgress& operator=(const TickInProgress&) = delete;
 
@@ -190,8 +190,8 @@ void Attempt(F&& step)
 
 void GameTick(Game& g)
 {
-    if (g.Cockpit.TickInProgress) {
-        ++g.Cockpit.TicksDropped;
+    if (g.Clock.TickInProgress) {
+        ++g.Clock.TicksDropped;
         return;
     }
     TickInProgress running(g);
@@ -209,17 +209,22 @@ void GameTick(Game& g)
 
 bool MainLoopPass(Game& g)
 {
+    return MainLoopPass(g, [&g] { g.ui().DoEvents(); });
+}
+
+bool MainLoopPass(Game& g, const std::function<void()>& yield)
+{
     if (g.GamePaused == False16)
         GameTick(g);
     else
-        g.ui().DoEvents();
+        yield();
     return g.GameStopped != 1;
 }
 
 void CockpitTimerEvent(Game& g)
 {
     if (g.GameStopped == 1) {
-        g.Cockpit.Timer1Interval = 0;
+        g.Clock.Timer1Interval = 0;
         return;
     }
     if (g.GamePaused != False16)

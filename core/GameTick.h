@@ -3,6 +3,8 @@
 // loop of "Run Wide Open (MAX speed)" and the cockpit timer of "Limit:"),
 // and the end of a game.
 
+#include <functional>
+
 namespace kestrov {
 
 class Game;
@@ -16,9 +18,11 @@ class Game;
 void GameTick(Game& g);
 
 // One pass of the "Run Wide Open" main loop: a tick unless the game is
-// paused, otherwise one yield to pending events. Returns false once the game
-// has stopped (the loop ends after this pass).
+// paused, otherwise one yield to pending events (yield; the first form
+// yields through the UI's DoEvents). Returns false once the game has
+// stopped (the loop ends after this pass).
 bool MainLoopPass(Game& g);
+bool MainLoopPass(Game& g, const std::function<void()>& yield);
 
 // The cockpit timer's event (frmMain.Timer1_Timer) in the "Limit:" mode: a
 // stopped game switches the timer off (interval 0), a paused one runs no tick.

@@ -21,8 +21,8 @@ bool GameDriver::startGame()
     timer_.stop();
     if (!StartGame(g_))
         return false;
-    wideOpen_ = g_.Cockpit.RunWideOpen;
-    timer_.start(wideOpen_ ? 0 : g_.Cockpit.Timer1Interval);
+    wideOpen_ = g_.Clock.RunWideOpen;
+    timer_.start(wideOpen_ ? 0 : g_.Clock.Timer1Interval);
     return true;
 }
 
@@ -45,8 +45,8 @@ void GameDriver::onTimer()
 
 void GameDriver::pass()
 {
-    if (g_.Cockpit.TickInProgress) {
-        ++g_.Cockpit.TicksDropped; // the tick in progress waits in its yield or a modal screen
+    if (g_.Clock.TickInProgress) {
+        ++g_.Clock.TicksDropped; // the tick in progress waits in its yield or a modal screen
         return;
     }
     if (wideOpen_) {
@@ -54,22 +54,22 @@ void GameDriver::pass()
             timer_.stop();
             return;
         }
-        if (g_.GamePaused != False16) {
-            timer_.setInterval(PausedPollMs); // only yields while paused
-            return;
-        }
         // No events while the tick runs: one that came would be dropped.
+        // While paused the pass only yields: back to the event loop, which
+        // polls again a little later.
         timer_.stop();
-        GameTick(g_);
-        afterTick();
-        if (g_.GameStopped != 1)
-            timer_.start(0);
+        bool yielded = false;
+        const bool goOn = MainLoopPass(g_, [&yielded] { yielded = true; });
+        if (!yielded)
+            afterTick();
+        if (goOn)
+            timer_.start(yielded ? PausedPollMs : 0);
         return;
     }
     // frmMain.Timer1_Timer
     CockpitTimerEvent(g_);
     afterTick();
-    if (g_.Cockpit.Timer1Interval == 0)
+    if (g_.Clock.Timer1Interval == 0)
         timer_.stop();
 }
 

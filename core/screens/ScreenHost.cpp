@@ -153,7 +153,7 @@ void ScreenHost::unload(ScreenId id)
     if (!screen)
         return;
     screen->hide();
-    if (g_.Cockpit.TickInProgress)
+    if (g_.Clock.TickInProgress)
         pendingUnload_.insert(id); // the rest of the tick may still reach it
     else
         destroy(id);

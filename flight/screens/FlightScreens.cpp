@@ -15,11 +15,11 @@ namespace kestrov {
 
 namespace {
 
-// A cockpit loaded anew shows its design values; the tick bookkeeping stays.
+// A cockpit loaded anew shows its design values; the count of frames
+// presented stays.
 void ResetCockpitRecord(Game& g)
 {
     CockpitState fresh;
-    fresh.TicksDropped = g.Cockpit.TicksDropped;
     fresh.FramesPresented = g.Cockpit.FramesPresented;
     g.Cockpit = std::move(fresh);
 }

@@ -260,14 +260,14 @@ TEST(StartGame, TimingModeComesFromTheOptions)
     auto g = test::MakeGame();
     LayoutCockpit(*g);
     ASSERT_TRUE(StartGame(*g));
-    EXPECT_TRUE(g->Cockpit.RunWideOpen);
-    EXPECT_EQ(g->Cockpit.Timer1Interval, 0);
+    EXPECT_TRUE(g->Clock.RunWideOpen);
+    EXPECT_EQ(g->Clock.Timer1Interval, 0);
 
     g->options.RunWideOpen = false;
     g->options.SpeedInterval = 35;
     ASSERT_TRUE(StartGame(*g));
-    EXPECT_FALSE(g->Cockpit.RunWideOpen);
-    EXPECT_EQ(g->Cockpit.Timer1Interval, 35);
+    EXPECT_FALSE(g->Clock.RunWideOpen);
+    EXPECT_EQ(g->Clock.Timer1Interval, 35);
 }
 
 TEST(StartGame, AnUnreadableSavedGameStartsNoGame)

@@ -182,8 +182,8 @@ TEST_F(Running, TicksNeverNest)
     GameTick(*g);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(g->TickPhase, phase + 1);
-    EXPECT_EQ(g->Cockpit.TicksDropped, 1u);
-    EXPECT_FALSE(g->Cockpit.TickInProgress);
+    EXPECT_EQ(g->Clock.TicksDropped, 1u);
+    EXPECT_FALSE(g->Clock.TickInProgress);
 }
 
 TEST_F(Running, GameEndingInsideATickStopsThatTick)
@@ -199,7 +199,7 @@ TEST_F(Running, GameEndingInsideATickStopsThatTick)
     EXPECT_EQ(g->Cockpit.FramesPresented, frames); // nothing after the yield ran
     EXPECT_EQ(ui.screenOps.count("menu"), 1);
     EXPECT_EQ(ui.screenOps.count("unload Cockpit"), 1);
-    EXPECT_FALSE(g->Cockpit.TickInProgress);
+    EXPECT_FALSE(g->Clock.TickInProgress);
 }
 
 TEST_F(Running, ReturnToMenuEndsTheGameInOrder)
@@ -227,18 +227,34 @@ TEST_F(Running, MainLoopOnlyYieldsWhilePaused)
     EXPECT_FALSE(MainLoopPass(*g)); // the loop ends after this pass
 }
 
+TEST_F(Running, MainLoopYieldsThroughTheGivenYieldWhilePaused)
+{
+    Ticks(5);
+    g->GamePaused = True16;
+    const std::int32_t phase = g->TickPhase;
+    int yields = 0;
+    EXPECT_TRUE(MainLoopPass(*g, [&] { ++yields; }));
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(ui.doEventsCalls, 0);
+    EXPECT_EQ(g->TickPhase, phase);
+    g->GamePaused = False16;
+    EXPECT_TRUE(MainLoopPass(*g, [&] { ++yields; }));
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(g->TickPhase, phase + 1);
+}
+
 TEST_F(Running, CockpitTimerStopsWithTheGame)
 {
-    g->Cockpit.Timer1Interval = 20;
+    g->Clock.Timer1Interval = 20;
     g->GamePaused = True16;
     CockpitTimerEvent(*g);
     EXPECT_EQ(g->TickPhase, 0);
     g->GamePaused = False16;
     CockpitTimerEvent(*g);
     EXPECT_EQ(g->TickPhase, 1);
-    EXPECT_EQ(g->Cockpit.Timer1Interval, 20);
+    EXPECT_EQ(g->Clock.Timer1Interval, 20);
     ReturnToMenu(*g);
     CockpitTimerEvent(*g);
     EXPECT_EQ(g->TickPhase, 1);
-    EXPECT_EQ(g->Cockpit.Timer1Interval, 0);
+    EXPECT_EQ(g->Clock.Timer1Interval, 0);
 }

@@ -58,7 +58,7 @@ TEST_F(ErrorBoundary, AnErrorInATickEndsTheGameToTheMenu)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith(QString::fromLatin1(InternalErrorText)));
     EXPECT_FALSE(app->driver().running());
-    EXPECT_FALSE(g().Cockpit.TickInProgress);
+    EXPECT_FALSE(g().Clock.TickInProgress);
 }
 
 TEST_F(ErrorBoundary, AnErrorInAScreenHandlerEndsTheGameAndTheProgramRunsOn)

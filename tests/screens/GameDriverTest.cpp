@@ -116,7 +116,7 @@ TEST_F(Driven, RunWideOpenTicksBackToBack)
     ASSERT_TRUE(driver->startGame());
     ASSERT_TRUE(RunUntil([&] { return g->Cockpit.lblDate == "[3000.002]"; }));
     EXPECT_EQ(cockpit().lblDate()->text(), "[3000.002]");
-    EXPECT_EQ(g->Cockpit.TicksDropped, 0u);
+    EXPECT_EQ(g->Clock.TicksDropped, 0u);
 }
 
 TEST_F(Driven, NoTicksWhilePaused)
@@ -143,7 +143,7 @@ TEST_F(Driven, AnEventDuringATickIsDropped)
     const auto phase = g->TickPhase;
     driver->onTimer();
     EXPECT_EQ(g->TickPhase, phase + 1);
-    EXPECT_GE(g->Cockpit.TicksDropped, 1u);
+    EXPECT_GE(g->Clock.TicksDropped, 1u);
 }
 
 TEST_F(Driven, ClosingTheCockpitInsideATickUnloadsItAfterTheTick)
