@@ -1,11 +1,36 @@
 #include "planets/screens/StoreWindow.h"
 
+#include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
 #include "resources/Pictures.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 
 namespace kestrov {
+
+void StoreDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        Form_Activate();
+    }
+}
+
+StoreBottomRow NewStoreBottomRow(QDialog& dialog)
+{
+    StoreBottomRow row;
+    row.lblCash = NewStoreLabel(&dialog);
+    row.cmdBuy = new PictureButton(PicBuy, &dialog);
+    row.cmdCancel = new PictureButton(PicCancel, &dialog);
+    row.cmdBuy->setDefault(true);
+    row.layout = new QHBoxLayout;
+    row.layout->addWidget(row.lblCash, 1, Qt::AlignBottom);
+    row.layout->addWidget(row.cmdBuy);
+    row.layout->addWidget(row.cmdCancel);
+    return row;
+}
 
 void MakeStoreWindow(QDialog& dialog, const QString& caption)
 {

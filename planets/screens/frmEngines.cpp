@@ -12,7 +12,7 @@
 
 namespace kestrov {
 
-frmEngines::frmEngines(Game& g, QWidget* parent) : QDialog(parent), g_(g)
+frmEngines::frmEngines(Game& g, QWidget* parent) : StoreDialog(parent), g_(g)
 {
     MakeStoreWindow(*this, QStringLiteral("Engine Sales"));
 
@@ -57,14 +57,11 @@ frmEngines::frmEngines(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     middle->addSpacing(12);
     middle->addLayout(right, 1);
 
-    lblCash_ = NewStoreLabel(this);
-    cmdBuy_ = new PictureButton(PicBuy, this);
-    cmdCancel_ = new PictureButton(PicCancel, this);
-    cmdBuy_->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblCash_, 1, Qt::AlignBottom);
-    bottom->addWidget(cmdBuy_);
-    bottom->addWidget(cmdCancel_);
+    const StoreBottomRow bottomRow = NewStoreBottomRow(*this);
+    lblCash_ = bottomRow.lblCash;
+    cmdBuy_ = bottomRow.cmdBuy;
+    cmdCancel_ = bottomRow.cmdCancel;
+    QHBoxLayout* bottom = bottomRow.layout;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -78,15 +75,6 @@ frmEngines::frmEngines(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     connect(cmdBuy_, &QPushButton::clicked, this, &frmEngines::cmdBuy_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmEngines::cmdCancel_Click);
     syncFromState();
-}
-
-void frmEngines::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 void frmEngines::Form_Activate()

@@ -4,7 +4,7 @@
 // arrows step cheaper and dearer, Buy (Enter) fits the engine and closes,
 // Cancel (Esc) or the close box leave. The window mirrors g.Outfitters.Engines.
 
-#include <QDialog>
+#include "planets/screens/StoreWindow.h"
 
 class QLabel;
 
@@ -13,12 +13,12 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmEngines : public QDialog {
+class frmEngines : public StoreDialog {
     Q_OBJECT
 public:
     explicit frmEngines(Game& g, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdBack_Click();
     void cmdNext_Click();
     void cmdBuy_Click();
@@ -31,12 +31,8 @@ public:
     QLabel* lblCash() const { return lblCash_; }
     PictureButton* cmdBuy() const { return cmdBuy_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Game& g_;
-    bool activated_ = false;
     QLabel* imgLogo_;
     QLabel* imgEng_;
     QLabel* lblNFO_[5];

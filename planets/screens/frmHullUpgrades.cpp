@@ -20,7 +20,7 @@ constexpr int CrateIcon = 16;
 } // namespace
 
 HullUpgradeDialog::HullUpgradeDialog(Game& g, const QString& caption, int icon, QWidget* parent)
-    : QDialog(parent), g_(g)
+    : StoreDialog(parent), g_(g)
 {
     MakeStoreWindow(*this, caption);
 
@@ -37,14 +37,11 @@ HullUpgradeDialog::HullUpgradeDialog(Game& g, const QString& caption, int icon, 
     offer_->setWordWrap(true);
     offer_->setFixedWidth(330);
 
-    lblCash_ = NewStoreLabel(this);
-    cmdBuy_ = new PictureButton(PicBuy, this);
-    cmdCancel_ = new PictureButton(PicCancel, this);
-    cmdBuy_->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblCash_, 1, Qt::AlignBottom);
-    bottom->addWidget(cmdBuy_);
-    bottom->addWidget(cmdCancel_);
+    const StoreBottomRow bottomRow = NewStoreBottomRow(*this);
+    lblCash_ = bottomRow.lblCash;
+    cmdBuy_ = bottomRow.cmdBuy;
+    cmdCancel_ = bottomRow.cmdCancel;
+    QHBoxLayout* bottom = bottomRow.layout;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -57,15 +54,6 @@ HullUpgradeDialog::HullUpgradeDialog(Game& g, const QString& caption, int icon, 
 
     connect(cmdBuy_, &QPushButton::clicked, this, &HullUpgradeDialog::cmdBuy_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &HullUpgradeDialog::cmdCancel_Click);
-}
-
-void HullUpgradeDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 void HullUpgradeDialog::showOffer(const QString& size, const QString& offer, const QString& cash)

@@ -5,7 +5,7 @@
 // Cancel (Esc) or the close box leave. They mirror g.Outfitters.FuelTanks
 // and g.Outfitters.CargoUpgrades.
 
-#include <QDialog>
+#include "planets/screens/StoreWindow.h"
 
 class QLabel;
 
@@ -15,7 +15,7 @@ class Game;
 class PictureButton;
 
 // The frame both share: picture, size line, offer, cash, Buy and Cancel.
-class HullUpgradeDialog : public QDialog {
+class HullUpgradeDialog : public StoreDialog {
     Q_OBJECT
 public:
     QLabel* sizeLine() const { return size_; }
@@ -28,16 +28,13 @@ public:
 
 protected:
     HullUpgradeDialog(Game& g, const QString& caption, int icon, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     void showOffer(const QString& size, const QString& offer, const QString& cash);
 
-    virtual void Form_Activate() = 0;
     virtual bool buy() = 0;
 
     Game& g_;
 
 private:
-    bool activated_ = false;
     QLabel* size_;
     QLabel* offer_;
     QLabel* lblCash_;

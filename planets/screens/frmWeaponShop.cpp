@@ -11,7 +11,7 @@
 
 namespace kestrov {
 
-frmWeaponShop::frmWeaponShop(Game& g, QWidget* parent) : QDialog(parent), g_(g)
+frmWeaponShop::frmWeaponShop(Game& g, QWidget* parent) : StoreDialog(parent), g_(g)
 {
     MakeStoreWindow(*this, QStringLiteral("Weapons Shop"));
 
@@ -49,14 +49,11 @@ frmWeaponShop::frmWeaponShop(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     arrows->addWidget(cmdBack_);
     arrows->addWidget(cmdNext_);
 
-    lblCash_ = NewStoreLabel(this);
-    cmdBuy_ = new PictureButton(PicBuy, this);
-    cmdCancel_ = new PictureButton(PicCancel, this);
-    cmdBuy_->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblCash_, 1, Qt::AlignBottom);
-    bottom->addWidget(cmdBuy_);
-    bottom->addWidget(cmdCancel_);
+    const StoreBottomRow bottomRow = NewStoreBottomRow(*this);
+    lblCash_ = bottomRow.lblCash;
+    cmdBuy_ = bottomRow.cmdBuy;
+    cmdCancel_ = bottomRow.cmdCancel;
+    QHBoxLayout* bottom = bottomRow.layout;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -72,15 +69,6 @@ frmWeaponShop::frmWeaponShop(Game& g, QWidget* parent) : QDialog(parent), g_(g)
     connect(cmdBuy_, &QPushButton::clicked, this, &frmWeaponShop::cmdBuy_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmWeaponShop::cmdCancel_Click);
     syncFromState();
-}
-
-void frmWeaponShop::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 void frmWeaponShop::Form_Activate()

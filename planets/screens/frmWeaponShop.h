@@ -4,7 +4,7 @@
 // the catalogue, Buy (Enter) fits the gun and closes, Cancel (Esc) or the
 // close box leave. The window mirrors g.Outfitters.WeaponShop.
 
-#include <QDialog>
+#include "planets/screens/StoreWindow.h"
 
 class QLabel;
 
@@ -13,12 +13,12 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmWeaponShop : public QDialog {
+class frmWeaponShop : public StoreDialog {
     Q_OBJECT
 public:
     explicit frmWeaponShop(Game& g, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdBack_Click();
     void cmdNext_Click();
     void cmdBuy_Click();
@@ -29,12 +29,8 @@ public:
     QLabel* imgLogo() const { return imgLogo_; }
     QLabel* lblCash() const { return lblCash_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Game& g_;
-    bool activated_ = false;
     QLabel* imgLogo_;
     QLabel* lblNFO_[5];
     QLabel* lblCash_;
