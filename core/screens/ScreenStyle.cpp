@@ -61,6 +61,20 @@ void SetCheck(QCheckBox* box, std::int16_t value)
     }
 }
 
+QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colour, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
 void SetFittedText(QLabel* label, const QString& text)
 {
     static const char* const FullText = "fullText";

@@ -48,6 +48,10 @@ QRect FillScreen(QWidget* window);
 // Shows the value on the box without running its click handler.
 void SetCheck(QCheckBox* box, std::int16_t value);
 
+// A label in the given text colour (white by default), bold when asked, in
+// the font it inherits.
+QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colour = Qt::white, bool bold = false);
+
 // Shows a text on a label whose size the layout fixes: whole where it fits,
 // else cut at the end with "…" (never clipped mid-letter). Showing the text
 // it already shows costs nothing.

@@ -66,16 +66,7 @@ private:
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, bool bold = false)
 {
-    auto* label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(pal);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
+    return NewScreenLabel(parent, text, Qt::white, bold);
 }
 
 QFrame* MakeFrame(QWidget* parent)

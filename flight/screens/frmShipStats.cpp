@@ -19,10 +19,7 @@ constexpr QRgb Silver = 0xFFC0C0C0; // RGB(192, 192, 192)
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRgb colour, Qt::Alignment align)
 {
-    auto* label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    label->setPalette(pal);
+    QLabel* label = NewScreenLabel(parent, text, QColor::fromRgb(colour));
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
 }

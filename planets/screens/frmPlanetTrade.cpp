@@ -41,11 +41,7 @@ QFont BoldFont(double points)
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour)
 {
-    auto* label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
+    return NewScreenLabel(parent, text, colour);
 }
 
 QIcon CommodityIcon(int icon)

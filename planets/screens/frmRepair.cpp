@@ -36,15 +36,7 @@ constexpr int LogoPictures[4] = {3, 2, 1, 4};
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& at, bool bold = false)
 {
-    auto* label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(pal);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
+    QLabel* label = NewScreenLabel(parent, text, Qt::white, bold);
     label->setGeometry(at);
     return label;
 }

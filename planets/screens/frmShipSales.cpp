@@ -48,10 +48,7 @@ const char* const ModelNames[ShipModelsForSale] = {"Econo Trader 1100", "SK-111 
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour, const QRect& at)
 {
-    auto* label = new QLabel(text, parent);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    QLabel* label = NewScreenLabel(parent, text, colour);
     label->setGeometry(at);
     return label;
 }
