@@ -11,36 +11,25 @@ class QLabel;
 namespace kestrov {
 
 class Game;
-class PictureButton;
 
-class frmEngines : public StoreDialog {
+class frmEngines : public CatalogueDialog {
     Q_OBJECT
 public:
     explicit frmEngines(Game& g, QWidget* parent = nullptr);
 
     void Form_Activate() override;
-    void cmdBack_Click();
-    void cmdNext_Click();
-    void cmdBuy_Click();
-    void cmdCancel_Click();
-    void syncFromState();
+    void syncFromState() override;
 
-    QLabel* lblNFO(int i) const { return lblNFO_[i]; }
-    QLabel* imgLogo() const { return imgLogo_; }
     QLabel* imgEng() const { return imgEng_; }
-    QLabel* lblCash() const { return lblCash_; }
-    PictureButton* cmdBuy() const { return cmdBuy_; }
+
+protected:
+    void showPrevious() override;
+    void showNext() override;
+    bool buy() override;
 
 private:
     Game& g_;
-    QLabel* imgLogo_;
     QLabel* imgEng_;
-    QLabel* lblNFO_[5];
-    QLabel* lblCash_;
-    PictureButton* cmdBack_;
-    PictureButton* cmdNext_;
-    PictureButton* cmdBuy_;
-    PictureButton* cmdCancel_;
 };
 
 } // namespace kestrov

@@ -4,7 +4,6 @@
 #include "core/Numbers.h"
 #include "core/screens/PictureButton.h"
 #include "planets/FuelStation.h"
-#include "planets/screens/StoreWindow.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -22,18 +21,9 @@ constexpr int PlasmaIcon = 13;
 
 } // namespace
 
-frmFuelStation::frmFuelStation(Game& g, QWidget* parent) : QDialog(parent), g_(g)
+frmFuelStation::frmFuelStation(Game& g, QWidget* parent) : StoreDialog(QStringLiteral("Fuel Station"), parent), g_(g)
 {
-    MakeStoreWindow(*this, QStringLiteral("Fuel Station"));
-
-    auto* Image1 = new QLabel(this);
-    Image1->setFixedSize(32, 32);
-    ShowPicture(*Image1, QStringLiteral("frmCargo.ImageList1"), PlasmaIcon);
-    lblFuelCost_ = NewStoreLabel(this, QString(), 12, true);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Image1);
-    top->addSpacing(8);
-    top->addWidget(lblFuelCost_, 1);
+    lblFuelCost_ = addPictureRow(PlasmaIcon, 12);
 
     auto* Label1 = NewStoreLabel(this, QStringLiteral("0"));
     lblCapacity_ = NewStoreLabel(this);
@@ -58,40 +48,20 @@ frmFuelStation::frmFuelStation(Game& g, QWidget* parent) : QDialog(parent), g_(g
         pumps->addWidget(pump);
     }
 
-    lblCash_ = NewStoreLabel(this);
-    cmdClose_ = new PictureButton(PicClose, this);
-    cmdClose_->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblCash_, 1, Qt::AlignBottom);
-    bottom->addWidget(cmdClose_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(top);
-    layout->addSpacing(6);
-    layout->addLayout(ends);
-    layout->addWidget(pbrFuel_);
-    layout->addWidget(lblCurFuel_);
-    layout->addSpacing(6);
-    layout->addLayout(pumps);
-    layout->addSpacing(6);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    rows()->addSpacing(6);
+    rows()->addLayout(ends);
+    rows()->addWidget(pbrFuel_);
+    rows()->addWidget(lblCurFuel_);
+    rows()->addSpacing(6);
+    rows()->addLayout(pumps);
+    rows()->addSpacing(6);
+    cmdClose_ = addBottomRow({PicClose}).front();
 
     connect(cmdPump10_, &QPushButton::clicked, this, &frmFuelStation::cmdPump10_Click);
     connect(cmdPump100_, &QPushButton::clicked, this, &frmFuelStation::cmdPump100_Click);
     connect(cmdPumpFull_, &QPushButton::clicked, this, &frmFuelStation::cmdPumpFull_Click);
     connect(cmdClose_, &QPushButton::clicked, this, &frmFuelStation::cmdClose_Click);
     syncFromState();
-}
-
-void frmFuelStation::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 void frmFuelStation::Form_Activate()
@@ -106,7 +76,7 @@ void frmFuelStation::syncFromState()
     lblFuelCost_->setText(s.lblFuelCost);
     lblCapacity_->setText(s.lblCapacity);
     lblCurFuel_->setText(s.lblCurFuel);
-    lblCash_->setText(s.lblCash);
+    lblCash()->setText(s.lblCash);
     // The bar shows a level outside its range at its nearer end; the level
     // itself is never changed by the display.
     const int maximum = std::max(s.BarMin, s.BarMax);

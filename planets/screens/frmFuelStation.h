@@ -5,23 +5,21 @@
 // both the default (Enter) and the cancel (Esc) button. The window mirrors
 // g.Outfitters.FuelStation.
 
-#include <QDialog>
+#include "planets/screens/StoreWindow.h"
 
-class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace kestrov {
 
 class Game;
-class PictureButton;
 
-class frmFuelStation : public QDialog {
+class frmFuelStation : public StoreDialog {
     Q_OBJECT
 public:
     explicit frmFuelStation(Game& g, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdPump10_Click();
     void cmdPump100_Click();
     void cmdPumpFull_Click();
@@ -30,23 +28,17 @@ public:
 
     QLabel* lblCurFuel() const { return lblCurFuel_; }
     QLabel* lblCapacity() const { return lblCapacity_; }
-    QLabel* lblCash() const { return lblCash_; }
     QProgressBar* pbrFuel() const { return pbrFuel_; }
     QPushButton* cmdPump10() const { return cmdPump10_; }
     QPushButton* cmdPump100() const { return cmdPump100_; }
     QPushButton* cmdPumpFull() const { return cmdPumpFull_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Game& g_;
-    bool activated_ = false;
     QLabel* lblFuelCost_;
     QLabel* lblCapacity_;
     QProgressBar* pbrFuel_;
     QLabel* lblCurFuel_;
-    QLabel* lblCash_;
     QPushButton* cmdPumpFull_;
     QPushButton* cmdPump100_;
     QPushButton* cmdPump10_;

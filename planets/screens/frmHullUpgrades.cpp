@@ -1,11 +1,8 @@
 #include "planets/screens/frmHullUpgrades.h"
 
 #include "core/Game.h"
-#include "core/screens/PictureButton.h"
 #include "planets/HullUpgrades.h"
-#include "planets/screens/StoreWindow.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace kestrov {
@@ -17,95 +14,49 @@ namespace {
 constexpr int PlasmaIcon = 13;
 constexpr int CrateIcon = 16;
 
+const HullUpgradeDialog::Upgrade FuelTanks{
+    "Add Fuel Capacity", PlasmaIcon, FuelTankUpgradeActivated, BuyFuelTankUpgrade, [](const Game& g) {
+        const FuelTankUpgradeState& s = g.Outfitters.FuelTanks;
+        return HullUpgradeDialog::Lines{s.lblCap, s.lblOffer, s.lblCash};
+    }};
+
+const HullUpgradeDialog::Upgrade CargoSpace{
+    "Add Cargo Space", CrateIcon, CargoUpgradeActivated, BuyCargoUpgrade, [](const Game& g) {
+        const CargoUpgradeState& s = g.Outfitters.CargoUpgrades;
+        return HullUpgradeDialog::Lines{s.Label1, s.Label3, s.lblCash};
+    }};
+
 } // namespace
 
-HullUpgradeDialog::HullUpgradeDialog(Game& g, const QString& caption, int icon, QWidget* parent)
-    : StoreDialog(parent), g_(g)
+HullUpgradeDialog::HullUpgradeDialog(Game& g, const Upgrade& upgrade, QWidget* parent)
+    : SalesDialog(QString::fromLatin1(upgrade.caption), parent), g_(g), upgrade_(upgrade)
 {
-    MakeStoreWindow(*this, caption);
-
-    auto* Image1 = new QLabel(this);
-    Image1->setFixedSize(32, 32);
-    ShowPicture(*Image1, QStringLiteral("frmCargo.ImageList1"), icon);
-    size_ = NewStoreLabel(this, QString(), 10, true);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Image1);
-    top->addSpacing(8);
-    top->addWidget(size_, 1);
-
+    size_ = addPictureRow(upgrade.picture, 10);
     offer_ = NewStoreLabel(this, QString(), 9);
     offer_->setWordWrap(true);
     offer_->setFixedWidth(330);
-
-    const StoreBottomRow bottomRow = NewStoreBottomRow(*this);
-    lblCash_ = bottomRow.lblCash;
-    cmdBuy_ = bottomRow.cmdBuy;
-    cmdCancel_ = bottomRow.cmdCancel;
-    QHBoxLayout* bottom = bottomRow.layout;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(top);
-    layout->addSpacing(8);
-    layout->addWidget(offer_);
-    layout->addSpacing(10);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdBuy_, &QPushButton::clicked, this, &HullUpgradeDialog::cmdBuy_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, &HullUpgradeDialog::cmdCancel_Click);
+    rows()->addSpacing(8);
+    rows()->addWidget(offer_);
+    rows()->addSpacing(10);
+    addBuyRow();
 }
 
-void HullUpgradeDialog::showOffer(const QString& size, const QString& offer, const QString& cash)
+void HullUpgradeDialog::Form_Activate()
 {
-    size_->setText(size);
-    offer_->setText(offer);
-    lblCash_->setText(cash);
+    upgrade_.activated(g_);
+    const Lines lines = upgrade_.lines(g_);
+    size_->setText(lines.size);
+    offer_->setText(lines.offer);
+    lblCash()->setText(lines.cash);
 }
 
-void HullUpgradeDialog::cmdBuy_Click()
+bool HullUpgradeDialog::buy()
 {
-    if (buy())
-        accept();
+    return upgrade_.buy(g_);
 }
 
-void HullUpgradeDialog::cmdCancel_Click()
-{
-    reject();
-}
+frmRepairAddFuel::frmRepairAddFuel(Game& g, QWidget* parent) : HullUpgradeDialog(g, FuelTanks, parent) {}
 
-frmRepairAddFuel::frmRepairAddFuel(Game& g, QWidget* parent)
-    : HullUpgradeDialog(g, QStringLiteral("Add Fuel Capacity"), PlasmaIcon, parent)
-{
-}
-
-void frmRepairAddFuel::Form_Activate()
-{
-    FuelTankUpgradeActivated(g_);
-    const FuelTankUpgradeState& s = g_.Outfitters.FuelTanks;
-    showOffer(s.lblCap, s.lblOffer, s.lblCash);
-}
-
-bool frmRepairAddFuel::buy()
-{
-    return BuyFuelTankUpgrade(g_);
-}
-
-frmRepairAddCargo::frmRepairAddCargo(Game& g, QWidget* parent)
-    : HullUpgradeDialog(g, QStringLiteral("Add Cargo Space"), CrateIcon, parent)
-{
-}
-
-void frmRepairAddCargo::Form_Activate()
-{
-    CargoUpgradeActivated(g_);
-    const CargoUpgradeState& s = g_.Outfitters.CargoUpgrades;
-    showOffer(s.Label1, s.Label3, s.lblCash);
-}
-
-bool frmRepairAddCargo::buy()
-{
-    return BuyCargoUpgrade(g_);
-}
+frmRepairAddCargo::frmRepairAddCargo(Game& g, QWidget* parent) : HullUpgradeDialog(g, CargoSpace, parent) {}
 
 } // namespace kestrov

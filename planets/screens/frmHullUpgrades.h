@@ -12,34 +12,41 @@ class QLabel;
 namespace kestrov {
 
 class Game;
-class PictureButton;
 
 // The frame both share: picture, size line, offer, cash, Buy and Cancel.
-class HullUpgradeDialog : public StoreDialog {
+class HullUpgradeDialog : public SalesDialog {
     Q_OBJECT
 public:
+    // What the store shows, as its rules wrote it.
+    struct Lines {
+        QString size;
+        QString offer;
+        QString cash;
+    };
+    // A store: its caption and commodity picture, the rules that open it
+    // and make the sale, and where those rules write its lines.
+    struct Upgrade {
+        const char* caption;
+        int picture;
+        void (*activated)(Game&);
+        bool (*buy)(Game&);
+        Lines (*lines)(const Game&);
+    };
+
     QLabel* sizeLine() const { return size_; }
     QLabel* offerLine() const { return offer_; }
-    QLabel* lblCash() const { return lblCash_; }
-    PictureButton* cmdBuy() const { return cmdBuy_; }
 
-    void cmdBuy_Click();
-    void cmdCancel_Click();
+    void Form_Activate() override;
 
 protected:
-    HullUpgradeDialog(Game& g, const QString& caption, int icon, QWidget* parent);
-    void showOffer(const QString& size, const QString& offer, const QString& cash);
-
-    virtual bool buy() = 0;
-
-    Game& g_;
+    HullUpgradeDialog(Game& g, const Upgrade& upgrade, QWidget* parent);
+    bool buy() override;
 
 private:
+    Game& g_;
+    const Upgrade& upgrade_;
     QLabel* size_;
     QLabel* offer_;
-    QLabel* lblCash_;
-    PictureButton* cmdBuy_;
-    PictureButton* cmdCancel_;
 };
 
 class frmRepairAddFuel : public HullUpgradeDialog {
@@ -48,10 +55,6 @@ public:
     explicit frmRepairAddFuel(Game& g, QWidget* parent = nullptr);
     QLabel* lblCap() const { return sizeLine(); }
     QLabel* lblOffer() const { return offerLine(); }
-
-protected:
-    void Form_Activate() override;
-    bool buy() override;
 };
 
 class frmRepairAddCargo : public HullUpgradeDialog {
@@ -60,10 +63,6 @@ public:
     explicit frmRepairAddCargo(Game& g, QWidget* parent = nullptr);
     QLabel* Label1() const { return sizeLine(); }
     QLabel* Label3() const { return offerLine(); }
-
-protected:
-    void Form_Activate() override;
-    bool buy() override;
 };
 
 } // namespace kestrov

@@ -6,38 +6,25 @@
 
 #include "planets/screens/StoreWindow.h"
 
-class QLabel;
-
 namespace kestrov {
 
 class Game;
-class PictureButton;
 
-class frmWeaponShop : public StoreDialog {
+class frmWeaponShop : public CatalogueDialog {
     Q_OBJECT
 public:
     explicit frmWeaponShop(Game& g, QWidget* parent = nullptr);
 
     void Form_Activate() override;
-    void cmdBack_Click();
-    void cmdNext_Click();
-    void cmdBuy_Click();
-    void cmdCancel_Click();
-    void syncFromState();
+    void syncFromState() override;
 
-    QLabel* lblNFO(int i) const { return lblNFO_[i]; }
-    QLabel* imgLogo() const { return imgLogo_; }
-    QLabel* lblCash() const { return lblCash_; }
+protected:
+    void showPrevious() override;
+    void showNext() override;
+    bool buy() override;
 
 private:
     Game& g_;
-    QLabel* imgLogo_;
-    QLabel* lblNFO_[5];
-    QLabel* lblCash_;
-    PictureButton* cmdBack_;
-    PictureButton* cmdNext_;
-    PictureButton* cmdBuy_;
-    PictureButton* cmdCancel_;
 };
 
 } // namespace kestrov
