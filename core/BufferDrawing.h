@@ -1,9 +1,10 @@
 #pragma once
 // Text and marks drawn into the off-screen buffers (the view, the lidar and
 // the navigation map) before they reach the screen: the buffers' fonts,
-// text placed by its top-left corner, single dots and box outlines. Every
-// rule that writes into a buffer draws through these, so a label looks the
-// same wherever it is printed.
+// text placed by its top-left corner, single dots, box outlines and thin
+// lines. Every rule that writes into a buffer draws through these, so a label
+// looks the same wherever it is printed. The marks drawn straight into a
+// buffer (DrawLine) allocate nothing, so the flying tick can draw them.
 
 #include <QRgb>
 
@@ -18,6 +19,8 @@ namespace kestrov {
 const QFont& ViewTextFont();
 // The navigation map's font (its messages and planet names).
 const QFont& NavMapFont();
+// The map's bold font of system names.
+const QFont& NavMapSystemFont();
 // The lidar's small font (its labels and range).
 const QFont& LidarFont();
 // The large bold font of the view's overlays (time compression).
@@ -31,6 +34,12 @@ void PrintAt(QPainter& p, int x, int y, QRgb colour, const QString& text);
 // Prints the text into the buffer in the font and colour, its top-left
 // corner at (x, y); a buffer not made yet is left alone.
 void PrintInto(QImage& buffer, const QFont& font, int x, int y, QRgb colour, const QString& text);
+
+// The thin line from (x1, y1) to (x2, y2), both ends included, clipped to
+// the buffer: the very pixels a painter's one-pixel pen sets (without
+// antialiasing), drawn without a painter. Ends far outside the buffer are
+// fine.
+void DrawLine(QImage& buffer, int x1, int y1, int x2, int y2, QRgb colour);
 
 // One pixel.
 void Dot(QPainter& p, int x, int y, QRgb colour);

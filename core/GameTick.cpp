@@ -21,9 +21,8 @@
 #include "flight/Turning.h"
 #include "fleet/Pilots.h"
 #include "planets/Landing.h"
+#include "platform/Blit.h"
 #include "resources/Pictures.h"
-
-#include <QPainter>
 
 namespace kestrov {
 
@@ -84,10 +83,8 @@ void LidarBackdrop(Game& g)
 {
     if (g.TickPhase != TickPhases)
         return;
-    QPainter p(&g.LidarBuffer);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, Pictures().picture(QStringLiteral("imlLidarScreen"), 1));
-    p.end();
+    const QImage& backdrop = Pictures().picture(QStringLiteral("imlLidarScreen"), 1);
+    BitBlt(g.LidarBuffer, 0, 0, backdrop.width(), backdrop.height(), backdrop, 0, 0);
     g.TickPhase = LidarPhase;
     DrawTargetLine(g);
 }

@@ -48,14 +48,18 @@ void HLine(QImage& pic, int y, double x1, double x2, QRgb colour)
     std::fill(row + from, row + to, colour | 0xFF000000u);
 }
 
-// A straight line in one colour, clipped to the picture.
-void Line(QImage& pic, int x1, int y1, int x2, int y2, QRgb colour)
+// The lidar screen: the 100 x 100 lidar buffer, each pixel a 2 x 2 block.
+void EnlargeTwice(QImage& screen, const QImage& lidar)
 {
-    if (pic.isNull())
-        return;
-    QPainter p(&pic);
-    p.setPen(QColor::fromRgb(colour));
-    p.drawLine(x1, y1, x2, y2);
+    const int w = std::min(lidar.width(), screen.width() / 2);
+    const int h = std::min(lidar.height(), screen.height() / 2);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(lidar.constScanLine(y));
+        auto* top = reinterpret_cast<QRgb*>(screen.scanLine(2 * y));
+        for (int x = 0; x < w; ++x)
+            top[2 * x] = top[2 * x + 1] = in[x] | 0xFF000000u;
+        std::copy(top, top + 2 * w, reinterpret_cast<QRgb*>(screen.scanLine(2 * y + 1)));
+    }
 }
 
 } // namespace
@@ -111,12 +115,12 @@ void DrawTargetLine(Game& g)
         return;
     const QPointF d = DestinationOffset(g);
     const double lidarScale = g.LidarRange * 0.5;
-    Line(g.LidarBuffer, 50, 50, ToPixel(d.x() / lidarScale + 50), ToPixel(d.y() / lidarScale + 50),
+    DrawLine(g.LidarBuffer, 50, 50, ToPixel(d.x() / lidarScale + 50), ToPixel(d.y() / lidarScale + 50),
          TargetLineColour);
 
     if (g.NavScreenOpen != False16 && g.NavZoom != 0) {
         const QPoint end = NavMapDestination(g);
-        Line(g.NavBuffer, g.NavCentre, g.NavCentreY, end.x(), end.y(), TargetLineColour);
+        DrawLine(g.NavBuffer, g.NavCentre, g.NavCentreY, end.x(), end.y(), TargetLineColour);
     }
 }
 
@@ -137,9 +141,12 @@ void BlitLidar(Game& g)
         p.drawText(QRect(1, 1, 60, 10), Qt::AlignLeft | Qt::AlignTop, LidarRangeLabel(g.LidarRange));
     }
     QImage& screen = g.Cockpit.lscr;
-    if (screen.size() != QSize(200, 200))
+    if (screen.size() != QSize(200, 200) || screen.format() != QImage::Format_RGB32)
         screen = QImage(200, 200, QImage::Format_RGB32);
-    StretchBlt(screen, 0, 0, 200, 200, g.LidarBuffer, 0, 0, 100, 100);
+    if (g.LidarBuffer.depth() == 32)
+        EnlargeTwice(screen, g.LidarBuffer);
+    else
+        StretchBlt(screen, 0, 0, 200, 200, g.LidarBuffer, 0, 0, 100, 100);
     ++g.Cockpit.LidarScreenChanges;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,13 +64,11 @@ void DrawOnNavMap(Game& g, std::int32_t i, bool& hoverTaken)
     const std::int32_t y = at.y();
     if (!(x > 0 && x < 2 * g.NavCentre && y > 0 && y < 2 * g.NavCentreY))
         return;
-    QPainter p(&map);
-    p.setFont(NavMapFont());
     const bool hovered = g.NavMouseY - 4 < y && y < g.NavMouseY + 4 && g.NavMouseX - 4 < x && x < g.NavMouseX + 4;
     if (g.flown().Target == i) {
-        PrintAt(p, x, y, TargetLabelColour, planet.Name);
-        Dot(p, x, y, DimColour);
-        Box(p, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
+        PrintInto(map, NavMapFont(), x, y, TargetLabelColour, planet.Name);
+        SetPixelV(map, x, y, DimColour);
+        DrawBox(map, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
         // Not highlighted, but under the cursor it is what a click picks:
         // the destination stays the planet rather than a point beside it.
         if (hovered && !hoverTaken) {
@@ -80,22 +77,17 @@ void DrawOnNavMap(Game& g, std::int32_t i, bool& hoverTaken)
         }
     } else {
         if (hovered && !hoverTaken) {
-            PrintAt(p, x, y, HoverLabelColour, planet.Name);
+            PrintInto(map, NavMapFont(), x, y, HoverLabelColour, planet.Name);
             g.NavHover = i + 1;
-            Box(p, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
+            DrawBox(map, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
             hoverTaken = true;
         } else if (!hovered && g.NavScreen.chkShowNames == 1) {
-            PrintAt(p, x, y, DimColour, planet.Name);
+            PrintInto(map, NavMapFont(), x, y, DimColour, planet.Name);
         }
     }
-    if (g.NavScreen.chkShowSysNames == 1 && planet.IsSystemCenter == True16) {
-        QFont bold = p.font();
-        bold.setBold(true);
-        p.setFont(bold);
-        PrintAt(p, x - 25, y - 15, SystemLabelColour, planet.Name + QStringLiteral(" System"));
-        p.setFont(NavMapFont());
-    }
-    Dot(p, x, y, DotColour);
+    if (g.NavScreen.chkShowSysNames == 1 && planet.IsSystemCenter == True16)
+        PrintInto(map, NavMapSystemFont(), x - 25, y - 15, SystemLabelColour, planet.Name + QStringLiteral(" System"));
+    SetPixelV(map, x, y, DotColour);
 }
 
 // The planet's blip on the lidar.
@@ -123,15 +115,14 @@ void PlotOnLidar(Game& g, std::int32_t i)
         PrintOnLidar(g, x, y, HoverLabelColour, planet.Name);
         g.LidarHover = i + 1;
     }
-    QPainter p(&lidar);
     if (target) {
-        Dot(p, x, y, DimColour);
-        Box(p, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
+        SetPixelV(lidar, x, y, DimColour);
+        DrawBox(lidar, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
         return;
     }
     if (hovered)
-        Box(p, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
-    Dot(p, x, y, DotColour);
+        DrawBox(lidar, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
+    SetPixelV(lidar, x, y, DotColour);
 }
 
 } // namespace

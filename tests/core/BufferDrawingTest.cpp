@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace kestrov;
@@ -65,6 +68,96 @@ TEST(BufferDrawing, TextHangsBelowItsTopLeftCorner)
     ASSERT_GE(first, 0);
     EXPECT_GE(first, 10);
     EXPECT_LT(last, 10 + QFontMetrics(LidarFont()).height());
+}
+
+// A line's pixels, drawn by a painter's thin pen and by DrawLine.
+struct LinePixels {
+    QImage painted, drawn;
+};
+
+LinePixels BothLines(int size, int x1, int y1, int x2, int y2)
+{
+    LinePixels both{QImage(size, size, QImage::Format_RGB32), QImage(size, size, QImage::Format_RGB32)};
+    both.painted.fill(Black);
+    both.drawn.fill(Black);
+    {
+        QPainter p(&both.painted);
+        p.setPen(QColor::fromRgb(Green));
+        p.drawLine(x1, y1, x2, y2);
+    }
+    DrawLine(both.drawn, x1, y1, x2, y2, Green);
+    return both;
+}
+
+// The line drawn without a painter sets the very pixels a painter's thin
+// pen sets, for every line between two points of a small buffer.
+TEST(BufferDrawing, ALineSetsThePixelsOfAPaintersThinPen)
+{
+    int different = 0;
+    for (int x1 = 0; x1 < 10; ++x1)
+        for (int y1 = 0; y1 < 10; ++y1)
+            for (int x2 = 0; x2 < 10; ++x2)
+                for (int y2 = 0; y2 < 10; ++y2) {
+                    const LinePixels both = BothLines(10, x1, y1, x2, y2);
+                    if (both.painted != both.drawn) {
+                        ADD_FAILURE() << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+                        if (++different == 5)
+                            return;
+                    }
+                }
+}
+
+// A line reaching past the buffer is cut at its edges: inside, it keeps the
+// pixels the painter sets for the whole line (drawn on a buffer big enough
+// to hold it, then cut), for ends just past each edge and far off in every
+// direction from the centre of a lidar-sized buffer. (A painter clipping the
+// line itself starts its walk afresh at the edge, which may move the line by
+// a pixel.)
+TEST(BufferDrawing, ALineReachingPastTheBufferKeepsItsPixelsInside)
+{
+    const auto whole = [](int size, int x1, int y1, int x2, int y2) {
+        const int margin = std::max({0, -x1, -y1, -x2, -y2, x1 - size, y1 - size, x2 - size, y2 - size}) + 1;
+        return BothLines(size + 2 * margin, x1 + margin, y1 + margin, x2 + margin, y2 + margin)
+            .painted.copy(margin, margin, size, size);
+    };
+    const auto drawn = [](int size, int x1, int y1, int x2, int y2) {
+        QImage pic(size, size, QImage::Format_RGB32);
+        pic.fill(Black);
+        DrawLine(pic, x1, y1, x2, y2, Green);
+        return pic;
+    };
+    for (int x1 = -3; x1 < 13; x1 += 2)
+        for (int y1 = -3; y1 < 13; y1 += 2)
+            for (int x2 = -3; x2 < 13; ++x2)
+                for (int y2 : {-3, -1, 0, 9, 10, 12})
+                    ASSERT_EQ(drawn(10, x1, y1, x2, y2), whole(10, x1, y1, x2, y2))
+                        << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+    for (int far : {60, 157, 300})
+        for (int across = -far; across <= far; across += far / 6)
+            for (int end : {-far, far})
+                for (const auto& [x, y] : {std::pair{50 + across, 50 + end}, std::pair{50 + end, 50 + across}})
+                    EXPECT_EQ(drawn(100, 50, 50, x, y), whole(100, 50, 50, x, y))
+                        << "(50, 50) to (" << x << ", " << y << ")";
+}
+
+// Ends as far off as a map point may lie are no trouble.
+TEST(BufferDrawing, ALineToAFarPointCrossesTheBuffer)
+{
+    QImage pic(100, 100, QImage::Format_RGB32);
+    pic.fill(Black);
+    DrawLine(pic, 50, 50, 1000000000, 50, Green);
+    DrawLine(pic, 50, 50, -1000000000, -1000000000, Green);
+    EXPECT_EQ(pic.pixel(99, 50), Green);
+    EXPECT_EQ(pic.pixel(0, 0), Green);
+    EXPECT_EQ(pic.pixel(25, 25), Green);
+    EXPECT_EQ(pic.pixel(0, 50), Black);
+}
+
+TEST(BufferDrawing, ALineInABufferNotMadeYetIsLeftAlone)
+{
+    QImage none;
+    DrawLine(none, 0, 0, 5, 5, Green);
+    EXPECT_TRUE(none.isNull());
 }
 
 TEST(BufferDrawing, ABufferNotMadeYetIsLeftAlone)
