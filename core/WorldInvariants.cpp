@@ -25,9 +25,22 @@ public:
     {
         fail(!(std::isfinite(v) && std::abs(v) <= MaxMagnitude), what + QStringLiteral(" is %1").arg(v));
     }
+    // Both coordinates of a point, under one name.
+    void point(double x, double y, const QString& what)
+    {
+        number(x, what);
+        number(y, what);
+    }
     void range(std::int64_t v, std::int64_t low, std::int64_t high, const QString& what)
     {
         fail(v < low || v > high, what + QStringLiteral(" %1 is outside %2..%3").arg(v).arg(low).arg(high));
+    }
+    // An item code that is a commodity or the one code allowed beside them
+    // (an empty hold slot, a fuel stop); `what` has the place (%n) for the
+    // code.
+    void item(std::int32_t item, std::int32_t besides, const QString& what)
+    {
+        fail(item != besides && (item < 0 || item >= CommodityCount), what.arg(item));
     }
 };
 
@@ -44,8 +57,7 @@ void CheckRoute(Checker& c, const Route& r, const QString& owner)
         const Waypoint& p = r.Waypoints[w];
         const QString at = owner + QStringLiteral(" waypoint %1").arg(w);
         c.range(p.Planet, 0, PlanetCount - 1, at + QStringLiteral(" planet"));
-        c.fail(p.Item != FuelStopItem && (p.Item < 0 || p.Item >= CommodityCount),
-               at + QStringLiteral(" item %1 is no commodity").arg(p.Item));
+        c.item(p.Item, FuelStopItem, at + QStringLiteral(" item %1 is no commodity"));
     }
 }
 
@@ -64,11 +76,8 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
     c.fail(!ValidTarget(s.Target), owner + QStringLiteral(" target %1 is no target").arg(s.Target));
     c.fail(s.CargoUB != s.Cargo.ub(),
            owner + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size()));
-    for (std::int32_t k = 0; k < s.Cargo.size(); ++k) {
-        const CargoSlot& slot = s.Cargo[k];
-        c.fail(slot.Item != CargoEmpty && (slot.Item < 0 || slot.Item >= CommodityCount),
-               owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item));
-    }
+    for (std::int32_t k = 0; k < s.Cargo.size(); ++k)
+        c.item(s.Cargo[k].Item, CargoEmpty, owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k));
     c.fail(s.Pilot != -1 && !g.Pilots.contains(s.Pilot),
            owner + QStringLiteral(" pilot %1 is no pilot slot").arg(s.Pilot));
     if (g.Pilots.contains(s.Pilot)) {
@@ -79,12 +88,9 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
     c.number(s.Fuel, owner + QStringLiteral(" fuel"));
     c.number(s.Hull, owner + QStringLiteral(" hull"));
     c.number(s.Shields, owner + QStringLiteral(" shields"));
-    c.number(s.PosX, owner + QStringLiteral(" position"));
-    c.number(s.PosY, owner + QStringLiteral(" position"));
-    c.number(s.VelX, owner + QStringLiteral(" velocity"));
-    c.number(s.VelY, owner + QStringLiteral(" velocity"));
-    c.number(s.DestX, owner + QStringLiteral(" destination"));
-    c.number(s.DestY, owner + QStringLiteral(" destination"));
+    c.point(s.PosX, s.PosY, owner + QStringLiteral(" position"));
+    c.point(s.VelX, s.VelY, owner + QStringLiteral(" velocity"));
+    c.point(s.DestX, s.DestY, owner + QStringLiteral(" destination"));
     c.number(s.Mass, owner + QStringLiteral(" mass"));
     c.number(s.WeaponCharge, owner + QStringLiteral(" weapon charge"));
     CheckRoute(c, s.Route, owner);
@@ -124,12 +130,9 @@ QStringList CheckWorldInvariants(const Game& g)
         const QString owner = QStringLiteral("enemy %1").arg(j);
         c.range(e.Model, 0, g.ShipModels.ub(), owner + QStringLiteral(" model"));
         c.range(e.Heading, 0, 48, owner + QStringLiteral(" heading"));
-        c.number(e.PosX, owner + QStringLiteral(" position"));
-        c.number(e.PosY, owner + QStringLiteral(" position"));
-        c.number(e.VelX, owner + QStringLiteral(" velocity"));
-        c.number(e.VelY, owner + QStringLiteral(" velocity"));
-        c.number(e.ShotX, owner + QStringLiteral(" shot"));
-        c.number(e.ShotY, owner + QStringLiteral(" shot"));
+        c.point(e.PosX, e.PosY, owner + QStringLiteral(" position"));
+        c.point(e.VelX, e.VelY, owner + QStringLiteral(" velocity"));
+        c.point(e.ShotX, e.ShotY, owner + QStringLiteral(" shot"));
         c.number(e.Strength, owner + QStringLiteral(" strength"));
         c.fail(e.DestPlanet != EnemyHunting && e.DestPlanet != EnemyIdle
                    && (e.DestPlanet < 0 || e.DestPlanet >= PlanetCount),
