@@ -1,8 +1,7 @@
 #include "flight/JumpScreen.h"
 
 #include "core/Game.h"
-#include "support/RecordingUi.h"
-#include "support/TestWorld.h"
+#include "support/JumpGateWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +11,16 @@ namespace {
 
 // The four systems' centre planets: the current system's at the ship, the
 // others far away; two own ships, an enemy, a pod and a shot.
-struct Gates {
-    std::unique_ptr<Game> g = test::MakeGame();
-    test::RecordingUi ui;
+struct Gates : test::JumpGateWorld {
     Gates()
     {
-        g->setUi(&ui);
         g->Ships.redim(1);
         g->CurShip = 0;
         g->Ships[0].PosY = g->Ships[0].PosX = 384;
         g->Ships[1].PosY = 500;
         g->Ships[1].PosX = 600;
-        for (Planet& p : g->Planets) {
-            p.Active = 1;
+        for (Planet& p : g->Planets)
             p.PosY = p.PosX = 150;
-        }
         centre(0, 100, 150, "Home");
         centre(11, 150 - 3000, 150 + 4000, "Unknown #011"); // 5000 away
         centre(21, 150 + 1000, 150, "Far");                 // exactly 1000 away
@@ -37,13 +31,6 @@ struct Gates {
         g->PodY[2] = 77;
         g->Shots[1].PosX = 66;
         g->Cash = 100;
-    }
-    ~Gates() { g->setUi(nullptr); }
-    void centre(std::int32_t p, double y, double x, const char* name)
-    {
-        g->Planets[p].PosY = y;
-        g->Planets[p].PosX = x;
-        g->Planets[p].Name = QString::fromLatin1(name);
     }
 };
 

@@ -2,8 +2,7 @@
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
 #include "flight/screens/frmJump.h"
-#include "support/RecordingUi.h"
-#include "support/TestWorld.h"
+#include "support/JumpGateWorld.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,27 +14,16 @@ using namespace kestrov;
 
 namespace {
 
-struct JumpScreen {
-    std::unique_ptr<Game> g = test::MakeGame();
-    test::RecordingUi ui;
+// The four systems' centre planets, the last beyond the $3 in cash.
+struct JumpScreen : test::JumpGateWorld {
     JumpScreen()
     {
-        g->setUi(&ui);
         g->Ships.redim(0);
-        for (Planet& p : g->Planets)
-            p.Active = 1;
-        place(0, 150, 100, "Home");
-        place(11, 150, 150 + 4000, "Rigel");
-        place(21, 150 + 1000, 150, "Unknown #021");
-        place(31, -20000, -20000, "Vega");
+        centre(0, 150, 100, "Home");
+        centre(11, 150, 150 + 4000, "Rigel");
+        centre(21, 150 + 1000, 150, "Unknown #021");
+        centre(31, -20000, -20000, "Vega");
         g->Cash = 3;
-    }
-    ~JumpScreen() { g->setUi(nullptr); }
-    void place(std::int32_t p, double y, double x, const char* name)
-    {
-        g->Planets[p].PosY = y;
-        g->Planets[p].PosX = x;
-        g->Planets[p].Name = QString::fromLatin1(name);
     }
 };
 
@@ -61,48 +49,48 @@ TEST(JumpScreenWindow, ShowsTheFourGatesWithTheirTexts)
     EXPECT_TRUE(screen.cmdCancel()->isDefault());
 }
 
-TEST(JumpScreenWindow, APaidJumpClosesTheScreen)
+// Every way the screen closes, and only a paid jump charges or moves the
+// world. A refused fee says why and leaves the screen open until Esc.
+TEST(JumpScreenWindow, EachWayOfClosingChargesOnlyAPaidJump)
 {
-    JumpScreen f;
-    frmJump screen(*f.g);
-    screen.show();
-    screen.cmdJumpGate(1)->click();
-    EXPECT_FALSE(screen.isVisible());
-    EXPECT_EQ(screen.result(), QDialog::Accepted);
-    EXPECT_EQ(f.g->Planets[11].PosX, 0);
-    EXPECT_LT(f.g->Cash, Currency(1));
-}
-
-TEST(JumpScreenWindow, ARefusedFeeLeavesItOpenAndEscClosesWithoutCharge)
-{
-    JumpScreen f;
-    frmJump screen(*f.g);
-    screen.show();
-    screen.cmdJumpGate(3)->click();
-    EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(f.ui.messages, QStringList{"Not enough cash for jump fee: $14.83"});
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&screen, &esc);
-    EXPECT_FALSE(screen.isVisible());
-    EXPECT_EQ(f.g->Cash, Currency(3));
-    EXPECT_EQ(f.g->Planets[31].PosY, -20000);
-}
-
-TEST(JumpScreenWindow, TheCurrentStationAndTheTitleBarCloseIt)
-{
-    JumpScreen f;
-    {
+    struct Case {
+        const char* way;
+        std::int32_t gate;    // the gate clicked; -1: the title bar's close box
+        bool staysOpen;       // after the click, until Esc
+        QStringList messages;
+        bool paid;            // the cash left is below $1, else the $3 untouched
+        std::int32_t planet;  // and where this planet stands after
+        double y;
+        double x;
+    };
+    const Case cases[] = {
+        {"a paid jump", 1, false, {}, true, 11, 0, 0},
+        {"a refused fee, then Esc", 3, true, {"Not enough cash for jump fee: $14.83"}, false, 31, -20000, -20000},
+        {"the current station's gate", 0, false, {}, false, 0, 150, 100},
+        {"the title bar", -1, false, {}, false, 0, 150, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        JumpScreen f;
         frmJump screen(*f.g);
         screen.show();
-        screen.cmdJumpGate(0)->click();
-        EXPECT_FALSE(screen.isVisible());
+        if (c.gate >= 0)
+            screen.cmdJumpGate(c.gate)->click();
+        else
+            screen.close();
+        EXPECT_EQ(screen.isVisible(), c.staysOpen);
+        EXPECT_EQ(f.ui.messages, c.messages);
+        if (c.staysOpen) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&screen, &esc);
+            EXPECT_FALSE(screen.isVisible());
+        }
+        EXPECT_EQ(screen.result(), QDialog::Accepted);
+        if (c.paid)
+            EXPECT_LT(f.g->Cash, Currency(1));
+        else
+            EXPECT_EQ(f.g->Cash, Currency(3));
+        EXPECT_EQ(f.g->Planets[c.planet].PosY, c.y);
+        EXPECT_EQ(f.g->Planets[c.planet].PosX, c.x);
     }
-    {
-        frmJump screen(*f.g);
-        screen.show();
-        screen.close();
-        EXPECT_FALSE(screen.isVisible());
-    }
-    EXPECT_EQ(f.g->Cash, Currency(3));
-    EXPECT_TRUE(f.ui.messages.empty());
 }
