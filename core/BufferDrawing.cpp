@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <unordered_map>
+#include <vector>
 
 namespace kestrov {
 
@@ -109,6 +112,133 @@ void DrawLine(QImage& buffer, int x1, int y1, int x2, int y2, QRgb colour)
         const int x = static_cast<int>(steep ? minor : major);
         const int y = static_cast<int>(steep ? major : minor);
         SetPixelV(buffer, x, y, colour);
+    }
+}
+
+namespace {
+
+// The shape of a printed text: how much of each pixel of its inked box the
+// glyphs cover (0 to 255), the box placed from the text's top-left corner.
+struct TextShape {
+    const QFont* font = nullptr;
+    QString text;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// The shapes printed so far, found by font and text. The labels of a game
+// are few (names of planets and ships, ranges, captions), so every shape is
+// kept for the program's run.
+class TextShapes {
+public:
+    const TextShape& shape(const QFont& font, QStringView text, QStringView suffix)
+    {
+        const std::uint64_t key = Key(font, text, suffix);
+        for (auto [at, end] = index_.equal_range(key); at != end; ++at) {
+            const TextShape& known = shapes_[at->second];
+            if (known.font == &font && known.text.size() == text.size() + suffix.size()
+                && QStringView(known.text).first(text.size()) == text
+                && QStringView(known.text).sliced(text.size()) == suffix)
+                return known;
+        }
+        index_.emplace(key, shapes_.size());
+        return shapes_.emplace_back(Draw(font, text.toString() + suffix.toString()));
+    }
+
+private:
+    static std::uint64_t Key(const QFont& font, QStringView text, QStringView suffix)
+    {
+        std::uint64_t h = 1469598103934665603ull ^ reinterpret_cast<std::uintptr_t>(&font);
+        for (QStringView part : {text, suffix})
+            for (QChar c : part)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+
+    // The text printed white on black, as PrintInto prints it, and the
+    // grey of each pixel read as its cover.
+    static TextShape Draw(const QFont& font, const QString& text)
+    {
+        TextShape shape;
+        shape.font = &font;
+        shape.text = text;
+        const QFontMetrics metrics(font);
+        const int margin = metrics.height();
+        QImage scratch(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin, QImage::Format_RGB32);
+        scratch.fill(Qt::black);
+        {
+            QPainter p(&scratch);
+            p.setFont(font);
+            PrintAt(p, margin, margin, qRgb(255, 255, 255), text);
+        }
+        int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
+        for (int y = 0; y < scratch.height(); ++y)
+            for (int x = 0; x < scratch.width(); ++x)
+                if (qRed(scratch.pixel(x, y)) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (right < 0)
+            return shape;
+        shape.left = left - margin;
+        shape.top = top - margin;
+        shape.width = right - left + 1;
+        shape.height = bottom - top + 1;
+        shape.coverage.reserve(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height));
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                shape.coverage.push_back(static_cast<std::uint8_t>(qRed(scratch.pixel(x, y))));
+        return shape;
+    }
+
+    std::deque<TextShape> shapes_; // a deque keeps the shapes in place as it grows
+    std::unordered_multimap<std::uint64_t, std::size_t> index_;
+};
+
+TextShapes& KnownShapes()
+{
+    static TextShapes shapes;
+    return shapes;
+}
+
+// The colour laid over the pixel at `cover` of 255, rounded as the painter
+// blends the edges of its glyphs.
+QRgb Cover(QRgb colour, std::uint32_t cover, QRgb under)
+{
+    const std::uint32_t rest = 255 - cover;
+    std::uint32_t rb = (colour & 0xFF00FF) * cover + (under & 0xFF00FF) * rest;
+    rb = (rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8;
+    std::uint32_t ag = ((colour >> 8) & 0xFF00FF) * cover + ((under >> 8) & 0xFF00FF) * rest;
+    ag = ag + ((ag >> 8) & 0xFF00FF) + 0x800080;
+    return (rb & 0xFF00FF) | (ag & 0xFF00FF00);
+}
+
+} // namespace
+
+void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QStringView text, QStringView suffix)
+{
+    if (buffer.isNull())
+        return;
+    if (buffer.depth() != 32) {
+        PrintInto(buffer, font, x, y, colour, text.toString() + suffix.toString());
+        return;
+    }
+    const TextShape& shape = KnownShapes().shape(font, text, suffix);
+    colour |= 0xFF000000u;
+    const int x0 = x + shape.left, y0 = y + shape.top;
+    const int fromX = std::max(0, -x0), toX = std::min(shape.width, buffer.width() - x0);
+    const int fromY = std::max(0, -y0), toY = std::min(shape.height, buffer.height() - y0);
+    for (int sy = fromY; sy < toY; ++sy) {
+        auto* row = reinterpret_cast<QRgb*>(buffer.scanLine(y0 + sy)) + x0;
+        const std::uint8_t* cover = shape.coverage.data() + static_cast<std::ptrdiff_t>(sy) * shape.width;
+        for (int sx = fromX; sx < toX; ++sx) {
+            if (cover[sx] == 255)
+                row[sx] = colour;
+            else if (cover[sx] != 0)
+                row[sx] = Cover(colour, cover[sx], row[sx]);
+        }
     }
 }
 

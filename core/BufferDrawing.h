@@ -7,6 +7,7 @@
 // buffer (DrawLine) allocate nothing, so the flying tick can draw them.
 
 #include <QRgb>
+#include <QStringView>
 
 class QFont;
 class QImage;
@@ -40,6 +41,14 @@ void PrintInto(QImage& buffer, const QFont& font, int x, int y, QRgb colour, con
 // antialiasing), drawn without a painter. Ends far outside the buffer are
 // fine.
 void DrawLine(QImage& buffer, int x1, int y1, int x2, int y2, QRgb colour);
+
+// Prints the text followed by `suffix` as PrintInto prints it, in one of the
+// buffer fonts above, from the shape of the text kept since its first
+// printing: a label printed before costs no painter and no allocation, so a
+// tick prints its labels this way. A buffer that is not of 32-bit pixels is
+// printed into as PrintInto does.
+void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QStringView text,
+               QStringView suffix = {});
 
 // One pixel.
 void Dot(QPainter& p, int x, int y, QRgb colour);

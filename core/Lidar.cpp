@@ -5,8 +5,6 @@
 #include "core/Numbers.h"
 #include "platform/Blit.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +74,19 @@ QString LidarRangeLabel(std::int32_t lidarRange)
 
 namespace {
 
+// The range label of the lidar's range, made again only when the range
+// changes.
+const QString& RangeLabelShown(std::int32_t lidarRange)
+{
+    static std::int32_t range = 0;
+    static QString label = LidarRangeLabel(range);
+    if (lidarRange != range) {
+        label = LidarRangeLabel(lidarRange);
+        range = lidarRange;
+    }
+    return label;
+}
+
 // The target line's end in view offsets from the flown ship: the
 // destination point moved from the navigation frame (home planet at its
 // reference) into the view.
@@ -124,9 +135,9 @@ void DrawTargetLine(Game& g)
     }
 }
 
-void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text)
+void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, QStringView text)
 {
-    PrintInto(g.LidarBuffer, LidarFont(), x, y, colour, text);
+    StampText(g.LidarBuffer, LidarFont(), x, y, colour, text);
 }
 
 void BlitLidar(Game& g)
@@ -134,12 +145,7 @@ void BlitLidar(Game& g)
     if (g.LidarPower != 1)
         return;
     SetPixelV(g.LidarBuffer, 50, 50, ShipDotColour);
-    {
-        QPainter p(&g.LidarBuffer);
-        p.setFont(LidarFont());
-        p.setPen(QColor::fromRgb(RangeLabelColour));
-        p.drawText(QRect(1, 1, 60, 10), Qt::AlignLeft | Qt::AlignTop, LidarRangeLabel(g.LidarRange));
-    }
+    PrintOnLidar(g, 1, 1, RangeLabelColour, RangeLabelShown(g.LidarRange));
     QImage& screen = g.Cockpit.lscr;
     if (screen.size() != QSize(200, 200) || screen.format() != QImage::Format_RGB32)
         screen = QImage(200, 200, QImage::Format_RGB32);

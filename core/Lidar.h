@@ -41,8 +41,8 @@ void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::i
                std::int32_t& band, std::int32_t width);
 
 // Text on the lidar buffer in the lidar's small font, its top-left corner
-// at lidar pixel (x, y).
-void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, const QString& text);
+// at lidar pixel (x, y); a label printed before allocates nothing.
+void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, QStringView text);
 // A lidar, map or mouse coordinate as a whole pixel, halves to even; far
 // points stay far without overflowing.
 std::int32_t ToPixel(double v);

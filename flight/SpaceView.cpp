@@ -233,7 +233,7 @@ void PresentFrame(Game& g)
         return;
     QImage& buffer = g.viewBuffer();
     if (compressed)
-        PrintIntoBuffer(buffer, 170, 110, QStringLiteral("[Time Compression]"));
+        StampText(buffer, ViewOverlayFont(), 170, 110, OverlayTextColour, u"[Time Compression]");
 
     if (g.ShowFps == 1) {
         g.FrameCount += 1;

@@ -66,7 +66,7 @@ void DrawOnNavMap(Game& g, std::int32_t i, bool& hoverTaken)
         return;
     const bool hovered = g.NavMouseY - 4 < y && y < g.NavMouseY + 4 && g.NavMouseX - 4 < x && x < g.NavMouseX + 4;
     if (g.flown().Target == i) {
-        PrintInto(map, NavMapFont(), x, y, TargetLabelColour, planet.Name);
+        StampText(map, NavMapFont(), x, y, TargetLabelColour, planet.Name);
         SetPixelV(map, x, y, DimColour);
         DrawBox(map, x - 2, y - 2, x + 2, y + 2, TargetBoxColour);
         // Not highlighted, but under the cursor it is what a click picks:
@@ -77,16 +77,16 @@ void DrawOnNavMap(Game& g, std::int32_t i, bool& hoverTaken)
         }
     } else {
         if (hovered && !hoverTaken) {
-            PrintInto(map, NavMapFont(), x, y, HoverLabelColour, planet.Name);
+            StampText(map, NavMapFont(), x, y, HoverLabelColour, planet.Name);
             g.NavHover = i + 1;
             DrawBox(map, x - 2, y - 2, x + 2, y + 2, HoverBoxColour);
             hoverTaken = true;
         } else if (!hovered && g.NavScreen.chkShowNames == 1) {
-            PrintInto(map, NavMapFont(), x, y, DimColour, planet.Name);
+            StampText(map, NavMapFont(), x, y, DimColour, planet.Name);
         }
     }
     if (g.NavScreen.chkShowSysNames == 1 && planet.IsSystemCenter == True16)
-        PrintInto(map, NavMapSystemFont(), x - 25, y - 15, SystemLabelColour, planet.Name + QStringLiteral(" System"));
+        StampText(map, NavMapSystemFont(), x - 25, y - 15, SystemLabelColour, planet.Name, u" System");
     SetPixelV(map, x, y, DotColour);
 }
 

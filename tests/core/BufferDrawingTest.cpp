@@ -1,12 +1,14 @@
 #include "core/BufferDrawing.h"
 
 #include "support/GameFontsInstalled.h"
+#include "support/HeapAllocations.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -160,9 +162,77 @@ TEST(BufferDrawing, ALineInABufferNotMadeYetIsLeftAlone)
     EXPECT_TRUE(none.isNull());
 }
 
+// A backdrop of many colours, so that the glyphs' edges blend over each.
+QImage Backdrop(int w, int h)
+{
+    QImage pic(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pic.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+    return pic;
+}
+
+// The largest difference of one colour channel between the pictures.
+int LargestStep(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                std::abs(qBlue(u) - qBlue(v))});
+        }
+    return largest;
+}
+
+// A stamped label is the printed one in every buffer font, wherever it
+// stands (partly past any edge too) and in any colour: the same pixels, the
+// glyphs' blended edges at most one step of a colour channel apart (the
+// painter blends them through its gamma tables).
+TEST(BufferDrawing, AStampedLabelIsThePrintedOne)
+{
+    const QString texts[] = {QStringLiteral("Nexus"), QStringLiteral("35x"), QStringLiteral("[Time Compression]"),
+                             QStringLiteral("s57[INTERCEPT]")};
+    const QFont* fonts[] = {&ViewTextFont(), &NavMapFont(), &NavMapSystemFont(), &LidarFont(), &ViewOverlayFont()};
+    const QPoint places[] = {{1, 1}, {30, 17}, {-6, 5}, {70, -4}, {5, 56}};
+    for (const QFont* font : fonts)
+        for (const QString& text : texts)
+            for (const QPoint at : places)
+                for (const QRgb colour : {Green, QRgb(0xFFD2D2D2), QRgb(0xFF6E3A00)}) {
+                    QImage printed = Backdrop(100, 60);
+                    QImage stamped = printed;
+                    PrintInto(printed, *font, at.x(), at.y(), colour, text);
+                    StampText(stamped, *font, at.x(), at.y(), colour, text);
+                    ASSERT_LE(LargestStep(stamped, printed), 1) << text.toStdString() << " at " << at.x() << ", " << at.y();
+                }
+}
+
+TEST(BufferDrawing, AStampedLabelMayComeInTwoParts)
+{
+    QImage printed = Backdrop(120, 30);
+    QImage stamped = printed;
+    PrintInto(printed, NavMapSystemFont(), 3, 4, Green, QStringLiteral("Nexus System"));
+    StampText(stamped, NavMapSystemFont(), 3, 4, Green, u"Nexus", u" System");
+    EXPECT_LE(LargestStep(stamped, printed), 1);
+    EXPECT_NE(stamped, Backdrop(120, 30));
+}
+
+TEST(BufferDrawing, ALabelStampedBeforeAllocatesNothing)
+{
+    if (!test::HeapAllocationsCounted())
+        GTEST_SKIP() << "the sanitizers keep their own allocator";
+    QImage pic = Backdrop(100, 30);
+    StampText(pic, LidarFont(), 2, 2, Green, u"s12", u"[Nexus]");
+    const long long before = test::HeapAllocationCount();
+    StampText(pic, LidarFont(), 40, 9, Green, u"s12", u"[Nexus]");
+    StampText(pic, LidarFont(), 3, 3, 0xFFD2D2D2, u"s12[Nexus]");
+    EXPECT_EQ(test::HeapAllocationCount() - before, 0);
+}
+
 TEST(BufferDrawing, ABufferNotMadeYetIsLeftAlone)
 {
     QImage none;
     PrintInto(none, ViewTextFont(), 0, 0, Green, QStringLiteral("JUMP GATE"));
+    StampText(none, ViewTextFont(), 0, 0, Green, u"JUMP GATE");
     EXPECT_TRUE(none.isNull());
 }
