@@ -113,6 +113,20 @@ __attribute__((target("avx2"))) int BlendRowAvx2(const QRgb* in, QRgb* out, int 
     }
     return col;
 }
+
+// Asks for every cache line of a w x h rectangle at once: a sprite lands on
+// a part of the view that the backdrop's copy has pushed out of the nearest
+// caches, and the lines of its rows come in together instead of one after
+// another as the rows are blended.
+void Prefetch(const QRgb* at, std::ptrdiff_t line, int w, int h)
+{
+    constexpr int PixelsPerCacheLine = 16;
+    for (int row = 0; row < h; ++row, at += line) {
+        for (int col = 0; col < w; col += PixelsPerCacheLine)
+            _mm_prefetch(reinterpret_cast<const char*>(at + col), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(at + w - 1), _MM_HINT_T0);
+    }
+}
 #endif
 
 bool ProcessorHasAvx2()
@@ -157,6 +171,10 @@ void BlendRect(Kernel kernel, const QRgb* in, std::ptrdiff_t inLine, QRgb* out,
 {
     if (!KernelAvailable(kernel))
         kernel = Kernel::Plain;
+#if defined(KESTROV_BLIT_X86)
+    Prefetch(in, inLine, w, h);
+    Prefetch(out, outLine, w, h);
+#endif
     for (int row = 0; row < h; ++row, in += inLine, out += outLine) {
         int col = 0;
 #if defined(KESTROV_BLIT_X86)

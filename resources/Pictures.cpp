@@ -104,16 +104,16 @@ PictureRegistry::PictureRegistry()
         list.name = QString::fromLatin1(entry.name);
         list.count = entry.count;
         list.build = entry.build;
+        if (!index_.contains(list.name))
+            index_.insert(list.name, lists_.size());
         lists_.append(std::move(list));
     }
 }
 
 const PictureRegistry::List* PictureRegistry::find(const QString& list) const
 {
-    for (const List& l : lists_)
-        if (l.name == list)
-            return &l;
-    return nullptr;
+    const auto at = index_.constFind(list);
+    return at == index_.cend() ? nullptr : &lists_[*at];
 }
 
 const PictureRegistry::List& PictureRegistry::ready(const QString& list) const
@@ -121,15 +121,20 @@ const PictureRegistry::List& PictureRegistry::ready(const QString& list) const
     const List* l = find(list);
     if (!l)
         throw TableIndexError("unknown picture list " + list.toStdString());
-    if (!l->built) {
-        l->pictures = l->build();
-        l->built = true;
-        if (l->pictures.size() != l->count)
-            throw TableIndexError("picture list " + list.toStdString() + " drew "
-                                  + std::to_string(l->pictures.size()) + " pictures, not "
-                                  + std::to_string(l->count));
+    return ready(*l);
+}
+
+const PictureRegistry::List& PictureRegistry::ready(const List& l) const
+{
+    if (!l.built) {
+        l.pictures = l.build();
+        l.built = true;
+        if (l.pictures.size() != l.count)
+            throw TableIndexError("picture list " + l.name.toStdString() + " drew "
+                                  + std::to_string(l.pictures.size()) + " pictures, not "
+                                  + std::to_string(l.count));
     }
-    return *l;
+    return l;
 }
 
 const QImage& PictureRegistry::picture(const QString& list, int k) const
@@ -140,7 +145,7 @@ const QImage& PictureRegistry::picture(const QString& list, int k) const
     if (k < 1 || k > l->count)
         throw TableIndexError("picture " + std::to_string(k) + " outside 1.." + std::to_string(l->count) + " of "
                               + list.toStdString());
-    return ready(list).pictures[k - 1];
+    return ready(*l).pictures[k - 1];
 }
 
 const QImage& PictureRegistry::element(const QString& list, int i) const
@@ -175,7 +180,7 @@ void PictureRegistry::draw(QPainter& painter, const QString& list, int k, int x,
 void PictureRegistry::prepareAll() const
 {
     for (const List& l : lists_)
-        ready(l.name);
+        ready(l);
 }
 
 QList<QImage> RenderPictureList(const QString& list)

@@ -99,6 +99,7 @@
 //                                the clear-all-presets knob
 //   frmWayP.cursor: 1 x 32x32    its mouse pointer, hot spot at (1, 1)
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -146,8 +147,10 @@ private:
 
     PictureRegistry();
     QList<List> lists_;
+    QHash<QString, qsizetype> index_; // each list's place in lists_
     const List* find(const QString& list) const;
     const List& ready(const QString& list) const;
+    const List& ready(const List& list) const;
 };
 
 // Shorthand for PictureRegistry::instance().
