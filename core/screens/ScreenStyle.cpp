@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,8 +39,13 @@ QFont ScreenFontPixels(int pixels, bool bold)
 
 void CentreOnScreen(QWidget* window)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - window->rect().center());
+    // Left is half the screen's width less half the window's (its frame
+    // included), top likewise.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize size = window->frameGeometry().size();
+        window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    }
 }
 
 QRect FillScreen(QWidget* window)
@@ -61,9 +67,50 @@ void SetCheck(QCheckBox* box, std::int16_t value)
     }
 }
 
-QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colour, bool bold)
+std::int16_t CheckValue(const QCheckBox* box)
 {
-    auto* label = new QLabel(text, parent);
+    switch (box->checkState()) {
+    case Qt::Unchecked: return 0;
+    case Qt::Checked: return 1;
+    default: return 2;
+    }
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    QPalette pal = box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, Qt::white);
+    box->setPalette(pal);
+    return box;
+}
+
+ClickLabel::ClickLabel(QWidget* parent, const QString& text) : QLabel(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+namespace {
+
+// Gives the label its text colour, and bold text in the font it inherits
+// when asked.
+template <typename Label>
+Label* Dress(Label* label, const QColor& colour, bool bold)
+{
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
@@ -73,6 +120,18 @@ QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colou
         label->setFont(f);
     }
     return label;
+}
+
+} // namespace
+
+QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colour, bool bold)
+{
+    return Dress(new QLabel(text, parent), colour, bold);
+}
+
+ClickLabel* NewClickLabel(QWidget* parent, const QString& text, const QColor& colour, bool bold)
+{
+    return Dress(new ClickLabel(parent, text), colour, bold);
 }
 
 void SetFittedText(QLabel* label, const QString& text)

@@ -5,12 +5,12 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 #include <cstdint>
 
 class QApplication;
-class QLabel;
 class QTreeView;
 
 namespace kestrov {
@@ -38,15 +38,50 @@ void UseBlackScreen(QWidget* widget);
 QFont ScreenFont(double points, bool bold = false, bool italic = false);
 QFont ScreenFontPixels(int pixels, bool bold = false);
 
-// Centres the window on the primary screen.
+// Centres the window, its frame included, on the primary screen.
 void CentreOnScreen(QWidget* window);
 
 // Covers the primary screen with the window; returns the screen's rectangle
 // (800 x 600 without a screen).
 QRect FillScreen(QWidget* window);
 
+// A check box in the game's look: its caption white on the black it stands
+// on (greyed when the box is disabled).
+QCheckBox* NewCheckBox(QWidget* parent, const QString& text = QString());
+
 // Shows the value on the box without running its click handler.
 void SetCheck(QCheckBox* box, std::int16_t value);
+
+// The value the box shows: 0 unticked, 1 ticked, 2 greyed.
+std::int16_t CheckValue(const QCheckBox* box);
+
+// A text or picture that acts as a button: the pointing hand over it, and
+// clicked() when the left button, pressed on it, is let go over it.
+// A few clickable pictures keep a rule of their own: the casino's levers
+// and coin slots (ClickablePicture) act on the press itself, the fleet
+// screens' ClickPicture also answers the right button's press, the
+// cockpit's controls (CockpitControl) pass the mouse on to the cockpit, and
+// the planet's store fronts (StoreFrontBox) are fixed-size pictures with
+// their store's name.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent, const QString& text = QString());
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A clickable label in the given text colour, bold when asked, as
+// NewScreenLabel makes them.
+ClickLabel* NewClickLabel(QWidget* parent, const QString& text, const QColor& colour = Qt::white, bool bold = false);
 
 // A label in the given text colour (white by default), bold when asked, in
 // the font it inherits.

@@ -65,15 +65,15 @@ frmConfig::frmConfig(const ScreenContext& ctx)
     frameLayout->addLayout(limitRow);
     layout->addWidget(frame1_);
 
-    chkSFX_ = new QCheckBox(QStringLiteral("Sound Effects"), this);
-    chkWsize_ = new QCheckBox(QStringLiteral("Low-Res Mode"), this);
+    chkSFX_ = NewCheckBox(this, QStringLiteral("Sound Effects"));
+    chkWsize_ = NewCheckBox(this, QStringLiteral("Low-Res Mode"));
     optDraw_[0] = new QRadioButton(QStringLiteral("Solid [WinGBitBlt]"), this);
     optDraw_[1] = new QRadioButton(QStringLiteral("Stretch [WinGStretchBlt]"), this);
     auto* drawGroup = new QButtonGroup(this);
     drawGroup->addButton(optDraw_[0], 0);
     drawGroup->addButton(optDraw_[1], 1);
-    chkQuickTurn_ = new QCheckBox(QStringLiteral("Quick-Turn"), this);
-    chkBigPlanets_ = new QCheckBox(QStringLiteral("Big Planets"), this);
+    chkQuickTurn_ = NewCheckBox(this, QStringLiteral("Quick-Turn"));
+    chkBigPlanets_ = NewCheckBox(this, QStringLiteral("Big Planets"));
 
     optDraw_[0]->setToolTip(QStringLiteral("Best quality, fastest, but does not allow zoom or size."));
     optDraw_[1]->setToolTip(QStringLiteral("Allows Zoom and size, but slower, and lower quality."));

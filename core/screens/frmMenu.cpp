@@ -65,13 +65,13 @@ frmMenu::frmMenu(const ScreenContext& ctx)
     lblTip_->setWordWrap(true);
     lblTip_->setGeometry(12, kTipTop, 640 - 12 - kTipPictureSize - 14, kTipHeight);
 
-    image1_ = new QLabel(imgTitle_);
+    auto* tipPicture = new ClickLabel(imgTitle_);
+    image1_ = tipPicture;
     image1_->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("tipPicture"), 1)));
     image1_->setGeometry(640 - kTipPictureSize - 8, kTipTop + (kTipHeight - kTipPictureSize) / 2,
                          kTipPictureSize, kTipPictureSize);
-    image1_->setCursor(Qt::PointingHandCursor);
     image1_->setToolTip(QStringLiteral("Show Next Tip of the Moment"));
-    image1_->installEventFilter(this);
+    connect(tipPicture, &ClickLabel::clicked, this, &frmMenu::Image1_Click);
 
     buttons_[0]->setFocus();
 
@@ -136,18 +136,11 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter is New Game whichever button has the focus: New Game is the
     // menu's default button.
-    if (event->type() == QEvent::KeyPress && watched != image1_) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
                 buttons_[0]->click();
-            return true;
-        }
-    }
-    if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && image1_->rect().contains(mouse->position().toPoint())) {
-            Image1_Click();
             return true;
         }
     }

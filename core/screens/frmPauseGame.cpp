@@ -13,10 +13,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -81,8 +79,8 @@ frmPauseGame::frmPauseGame(const ScreenContext& ctx)
     cmdResume_->setDefault(true);
 
     label6_ = new QLabel(QStringLiteral("In-Game Options:"), this);
-    chkGTSleftAlign_ = new QCheckBox(QStringLiteral("Screen on right"), this);
-    chkJoyStick_ = new QCheckBox(QStringLiteral("Joystick Enable"), this);
+    chkGTSleftAlign_ = NewCheckBox(this, QStringLiteral("Screen on right"));
+    chkJoyStick_ = NewCheckBox(this, QStringLiteral("Joystick Enable"));
 
     connect(cmdResume_, &QPushButton::clicked, this, &frmPauseGame::cmdResume_Click);
     connect(cmdSave_, &QPushButton::clicked, this, &frmPauseGame::cmdSave_Click);
@@ -110,23 +108,13 @@ frmPauseGame::frmPauseGame(const ScreenContext& ctx)
     refresh();
     cmdResume_->setFocus();
     adjustSize();
-    centre();
+    CentreOnScreen(this);
 }
 
 void frmPauseGame::refresh()
 {
     SetCheck(chkGTSleftAlign_, g_.PauseDialog.chkGTSleftAlign);
     SetCheck(chkJoyStick_, g_.PauseDialog.chkJoyStick);
-}
-
-void frmPauseGame::centre()
-{
-    // Left is half the screen's width less half the dialog's, top likewise.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize size = frameGeometry().size();
-        move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    }
 }
 
 void frmPauseGame::Form_Activate()
@@ -190,7 +178,7 @@ void frmPauseGame::changeEvent(QEvent* event)
         return;
     // Form_Resize.
     if (!(windowState() & Qt::WindowMinimized)) {
-        centre();
+        CentreOnScreen(this);
         return;
     }
     if (QWidget* cockpit = ctx_.screens.loaded(ScreenId::Cockpit)) {

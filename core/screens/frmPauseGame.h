@@ -59,8 +59,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void centre();
-
     ScreenContext ctx_;
     Game& g_;
     QLabel* label6_;

@@ -5,6 +5,7 @@
 #include "core/SaveGame.h"
 #include "core/SaveNames.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ frmSave::frmSave(Game& g, QWidget* parent)
     connect(list, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(list, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     rows()->addWidget(list, 1);
-    chkConfirmOW_ = new QCheckBox(QStringLiteral("Confirm Overwrites"), this);
+    chkConfirmOW_ = NewCheckBox(this, QStringLiteral("Confirm Overwrites"));
     chkConfirmOW_->setChecked(true);
     // A click makes the box ticked or unticked, never greyed.
     connect(chkConfirmOW_, &QCheckBox::clicked, this, [this] { chkConfirmOW_->setTristate(false); });
@@ -39,24 +40,9 @@ frmSave::frmSave(Game& g, QWidget* parent)
     // What a save killed half-way left behind goes first.
     RemoveStaleSaveFiles(g_);
     fillGameList();
-    setConfirmValue(LoadSaveConfirm(g_));
+    SetCheck(chkConfirmOW_, LoadSaveConfirm(g_));
     txtSaveName_->setFocus();
     fitAndCentre();
-}
-
-void frmSave::setConfirmValue(std::int16_t value)
-{
-    chkConfirmOW_->setTristate(value == 2);
-    chkConfirmOW_->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
-}
-
-std::int16_t frmSave::confirmValue() const
-{
-    switch (chkConfirmOW_->checkState()) {
-    case Qt::Unchecked: return 0;
-    case Qt::Checked: return 1;
-    default: return 2;
-    }
 }
 
 void frmSave::File1_Click()
@@ -76,7 +62,7 @@ void frmSave::txtSaveName_Change()
 
 void frmSave::cmdOK_Click()
 {
-    const SaveResult result = SaveGame(g_, txtSaveName_->text(), confirmValue() == 1);
+    const SaveResult result = SaveGame(g_, txtSaveName_->text(), CheckValue(chkConfirmOW_) == 1);
     switch (result.status) {
     case SaveStatus::Saved:
         accept();
@@ -94,7 +80,7 @@ void frmSave::cmdOK_Click()
 void frmSave::done(int result)
 {
     // Form_Unload: the overwrite setting, each time the dialog closes.
-    StoreSaveConfirm(g_, confirmValue());
+    StoreSaveConfirm(g_, CheckValue(chkConfirmOW_));
     QDialog::done(result);
 }
 

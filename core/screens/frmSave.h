@@ -12,8 +12,6 @@
 
 #include "core/screens/SavedGameDialog.h"
 
-#include <cstdint>
-
 class QCheckBox;
 class QLineEdit;
 
@@ -39,10 +37,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // "Confirm Overwrites" as a check box value: 0, 1 or 2 (greyed).
-    void setConfirmValue(std::int16_t value);
-    std::int16_t confirmValue() const;
-
     QLineEdit* txtSaveName_;
     QCheckBox* chkConfirmOW_;
 };

@@ -86,10 +86,10 @@ frmWayP::frmWayP(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
     imgClearAllPresets_->setCursor(QCursor(PicturePixmap(QStringLiteral("frmWayP.cursor"), 1), 1, 1));
     connect(imgClearAllPresets_, &ClickPicture::clicked, this, &frmWayP::imgClearAllPresets_Click);
 
-    chkSetCurrent_ = new QCheckBox(QStringLiteral("Set selected action to current action"), this);
+    chkSetCurrent_ = NewCheckBox(this, QStringLiteral("Set selected action to current action"));
     chkSetCurrent_->move(ChkSetCurrentAt);
     chkSetCurrent_->adjustSize();
-    chkRunNow_ = new QCheckBox(QStringLiteral("Run now"), this);
+    chkRunNow_ = NewCheckBox(this, QStringLiteral("Run now"));
     chkRunNow_->move(ChkRunNowAt);
     chkRunNow_->adjustSize();
     connect(chkSetCurrent_, &QCheckBox::toggled, this, [this](bool on) { g_.RouteEditor.chkSetCurrent = on; });

@@ -79,10 +79,7 @@ QFrame* MakeFrame(QWidget* parent)
 
 QCheckBox* MakeCheck(QWidget* parent, const QString& text)
 {
-    auto* box = new QCheckBox(text, parent);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(pal);
+    QCheckBox* box = NewCheckBox(parent, text);
     box->adjustSize();
     return box;
 }
@@ -170,11 +167,11 @@ frmNav::frmNav(Game& g)
     lblPtype_->setGeometry(62, 72, PanelWidth - 70, 16);
     lblRange_ = MakeLabel(frame1_, g_.NavScreen.lblRange);
     lblRange_->setGeometry(62, 90, PanelWidth - 70, 16);
-    lblAutopilot_ = MakeLabel(frame1_, QStringLiteral("auto"), true);
+    ClickLabel* autopilot = NewClickLabel(frame1_, QStringLiteral("auto"), Qt::white, true);
+    connect(autopilot, &ClickLabel::clicked, this, &frmNav::lblAutopilot_Click);
+    lblAutopilot_ = autopilot;
     lblAutopilot_->setGeometry(62, 108, 40, 16);
-    lblAutopilot_->setCursor(Qt::PointingHandCursor);
     lblAutopilot_->setToolTip(QStringLiteral("Toggles Autopilot on/off"));
-    lblAutopilot_->installEventFilter(this);
     cmdCancel_ = new PictureButton(PicCancel, frame1_);
     cmdCancel_->move((PanelWidth - cmdCancel_->sizeHint().width()) / 2, Frame1Height - cmdCancel_->sizeHint().height() - 12);
     cmdCancel_->setDefault(true);
@@ -349,9 +346,6 @@ bool frmNav::eventFilter(QObject* watched, QEvent* event)
             buffer_MouseDown(static_cast<int>(at.x()), static_cast<int>(at.y()));
             return true;
         }
-    } else if (watched == lblAutopilot_ && event->type() == QEvent::MouseButtonRelease) {
-        lblAutopilot_Click();
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -104,16 +104,13 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ListView1_), static_cast<QAbstractItemView*>(ListView2_)})
         list->viewport()->installEventFilter(this);
 
-    lblPNDX_ = MakeLabel(this, QStringLiteral("PNDX"), Qt::white);
-    lblPNDX_->setGeometry(LblPNDXAt);
-    lblPNDX_->setFont(BoldFont(9));
-    lblPNDX_->setAutoFillBackground(true);
-    QPalette pndx = lblPNDX_->palette();
-    pndx.setColor(QPalette::Window, Qt::black);
-    lblPNDX_->setPalette(pndx);
-    lblPNDX_->setCursor(Qt::PointingHandCursor);
-    lblPNDX_->setToolTip(QStringLiteral("View the Daily Price Index"));
-    lblPNDX_->installEventFilter(this);
+    ClickLabel* pndx = NewClickLabel(this, QStringLiteral("PNDX"));
+    UseBlackScreen(pndx);
+    pndx->setGeometry(LblPNDXAt);
+    pndx->setFont(BoldFont(9));
+    pndx->setToolTip(QStringLiteral("View the Daily Price Index"));
+    connect(pndx, &ClickLabel::clicked, this, &frmPlanetTrade::lblPNDX_Click);
+    lblPNDX_ = pndx;
 
     lblCashT_ = MakeLabel(this, QStringLiteral("cash:"), Silver);
     lblCashT_->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -281,11 +278,6 @@ bool frmPlanetTrade::eventFilter(QObject* watched, QEvent* event)
             ListView2_DblClick();
             return true;
         }
-    }
-    if (event->type() == QEvent::MouseButtonRelease && watched == lblPNDX_
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblPNDX_Click();
-        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

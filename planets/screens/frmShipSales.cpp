@@ -101,9 +101,8 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
         name->setWordWrap(true);
     }
 
-    chkTradeIn_ = new QCheckBox(this);
+    chkTradeIn_ = NewCheckBox(this);
     chkTradeIn_->setGeometry(ChkTradeInAt);
-    chkTradeIn_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     connect(chkTradeIn_, &QCheckBox::clicked, this, &frmShipSales::chkTradeIn_Click);
 
     cmdBuy_ = new PictureButton(PicBuy, this);

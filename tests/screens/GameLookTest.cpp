@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -323,6 +324,53 @@ TEST(FittedText, TradeCenterColumnsFitTheirContentAndCutOnlyTheName)
     EXPECT_LE(header.length(), list.viewport()->width());
     screen.hide();
     g->setUi(nullptr);
+}
+
+
+TEST(GameLook, AClickableLabelClicksOnlyWhenTheLeftButtonIsLetGoOverIt)
+{
+    QWidget owner;
+    ClickLabel* label = NewClickLabel(&owner, QStringLiteral("PNDX"));
+    label->setGeometry(0, 0, 40, 16);
+    int clicks = 0;
+    QObject::connect(label, &ClickLabel::clicked, [&clicks] { ++clicks; });
+    const auto send = [label](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        QMouseEvent event(type, at, label->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    };
+    struct Case {
+        const char* way;
+        Qt::MouseButton button;
+        QPoint releasedAt;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"left, let go over it", Qt::LeftButton, {20, 8}, 1},
+        {"left, dragged off before letting go", Qt::LeftButton, {60, 8}, 0},
+        {"right", Qt::RightButton, {20, 8}, 0},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        send(QEvent::MouseButtonPress, c.button, {20, 8});
+        send(QEvent::MouseButtonRelease, c.button, c.releasedAt);
+        EXPECT_EQ(clicks, c.clicks) << c.way;
+    }
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, {20, 8}); // no press first
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST(GameLook, ACheckBoxShowsAndReadsBackTheGamesValue)
+{
+    QWidget owner;
+    QCheckBox* box = NewCheckBox(&owner, QStringLiteral("Confirm Overwrites"));
+    EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+    for (const std::int16_t value : {0, 1, 2}) {
+        SetCheck(box, value);
+        EXPECT_EQ(CheckValue(box), value);
+    }
 }
 
 } // namespace
