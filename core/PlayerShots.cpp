@@ -53,7 +53,7 @@ void Retire(Shot& s)
     s.Age = 1;
 }
 
-// 4. The missile's wanted heading toward its target, one turning step and
+// The missile's wanted heading toward its target, one turning step and
 // one push. A target that names no planet or enemy slot (a pod, none, or a
 // code past its table) leaves the wanted heading as it was.
 void SteerMissile(Game& g, std::int32_t i)
@@ -157,7 +157,7 @@ void Wound(Game& g, Shot& s, std::int32_t j, std::int32_t damage)
     e.Strength -= damage;
 }
 
-// 6. The shot against every enemy slot: its hull, or else its shot.
+// The shot against every enemy slot: its hull, or else its shot.
 void TestHits(Game& g, Shot& s)
 {
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
@@ -204,7 +204,7 @@ void UpdateShots(Game& g)
         Shot& s = g.Shots[i];
         if (s.Active != True16)
             continue;
-        // 1. Missiles move with the world, energy shots with the ship.
+        // Missiles move with the world, energy shots with the ship.
         if (IsMissile(s)) {
             s.PosY = s.PosY - s.VelY + ship.VelY;
             s.PosX = s.PosX - s.VelX + ship.VelX;
@@ -212,13 +212,13 @@ void UpdateShots(Game& g)
             s.PosY -= s.VelY;
             s.PosX -= s.VelX;
         }
-        // 2. The lidar dot.
+        // Its dot on the lidar.
         if (g.TickPhase == LidarPhase && s.PosY <= reach && s.PosY >= -(reach + g.ViewMargin) && s.PosX <= reach
             && s.PosX >= -(reach + g.ViewMargin)) {
             SetPixelV(g.LidarBuffer, CLng((s.PosX - g.ViewMargin - DotOffset) / scale + 50),
                       CLng((s.PosY - g.ViewMargin - DotOffset) / scale + 50), ShotDotColour);
         }
-        // 3. Age; a retired shot is still drawn and can hit in this update.
+        // Ageing; a retired shot is still drawn and can hit in this update.
         s.Age += 1;
         if (s.Age > (IsMissile(s) ? MissileLife : EnergyShotLife))
             Retire(s);

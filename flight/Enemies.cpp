@@ -131,7 +131,7 @@ void NewDestination(Game& g, std::int32_t j)
     UpdateTargetLabel(g, j);
 }
 
-// 2. The explosion runs whether or not it is drawn.
+// The explosion runs whether or not it is drawn.
 void RunExplosion(Game& g, Enemy& e)
 {
     if (e.ExplodeFrame == 0)
@@ -147,7 +147,7 @@ void RunExplosion(Game& g, Enemy& e)
         e.ExplodeFrame = 0;
 }
 
-// 3. A free slot: the spawn roll, every tick; a ship only once the slot's
+// A free slot: the spawn roll, every tick; a ship only once the slot's
 // explosion is over.
 void MaybeSpawn(Game& g, std::int32_t j)
 {
@@ -184,7 +184,7 @@ void MaybeSpawn(Game& g, std::int32_t j)
     e.ShotDamage = g.Weapons[m.StdWeapon].Force;
 }
 
-// 4. The blip, the lock-on box with the radio, or the hover box and label.
+// The blip, the lock-on box with the radio, or the hover box and label.
 void PlotOnLidar(Game& g, std::int32_t j)
 {
     Enemy& e = g.Enemies[j];
@@ -217,7 +217,7 @@ void PlotOnLidar(Game& g, std::int32_t j)
     SetPixelV(lidar, bx, by, IsHunting(e) ? HunterBlipColour : TraderBlipColour);
 }
 
-// 5. A hunter with no shot in flight fires when the flown ship is close.
+// A hunter with no shot in flight fires when the flown ship is close.
 void MaybeFire(Game& g, std::int32_t j)
 {
     Enemy& e = g.Enemies[j];
@@ -248,7 +248,7 @@ void Damp(double& v, float f)
         v += f;
 }
 
-// 7. Alert, destination point, damping and the heading to the destination.
+// Alert, destination point, damping and the heading to the destination.
 void Steer(Game& g, std::int32_t j)
 {
     Enemy& e = g.Enemies[j];
@@ -287,7 +287,7 @@ std::int32_t ThrustDivisor(double d, bool hunting, std::int32_t m)
     return 0;
 }
 
-// 8. Arrival or thrust, only for a ship that faces its destination.
+// Arrival or thrust, only for a ship that faces its destination.
 void ArriveOrThrust(Game& g, std::int32_t j)
 {
     Enemy& e = g.Enemies[j];
@@ -305,7 +305,7 @@ void ArriveOrThrust(Game& g, std::int32_t j)
         ThrustEnemy(g, j, divisor);
 }
 
-// 9. A ship at rest at its destination may pick a new one, and may turn
+// A ship at rest at its destination may pick a new one, and may turn
 // hostile doing so. The draw is taken every tick.
 void MaybeRest(Game& g, std::int32_t j)
 {
@@ -321,13 +321,13 @@ void MaybeRest(Game& g, std::int32_t j)
     UpdateTargetLabel(g, j);
 }
 
-// 10. One step toward the wanted heading, the short way across 48 | 1.
+// One step toward the wanted heading, the short way across 48 | 1.
 void Turn(Enemy& e)
 {
     e.Heading = static_cast<std::int16_t>(WrapTurnedHeading(TurnTowards(e.Heading, e.WantedHeading)));
 }
 
-// 11. The speed limit per axis.
+// The speed limit per axis.
 void ClampSpeed(Enemy& e)
 {
     const double limit = IsHunting(e) ? HunterSpeedLimit : TraderSpeedLimit;
@@ -335,7 +335,7 @@ void ClampSpeed(Enemy& e)
     e.VelX = std::clamp(e.VelX, -limit, limit);
 }
 
-// 13. The lock-on frame (fading with the tick phase) and the ship.
+// The lock-on frame (fading with the tick phase) and the ship.
 void Draw(Game& g, std::int32_t j)
 {
     const Enemy& e = g.Enemies[j];
@@ -359,7 +359,7 @@ void RunLiveShip(Game& g, std::int32_t j)
     if (g.TickPhase == LidarPhase)
         PlotOnLidar(g, j);
     MaybeFire(g, j);
-    // 6. Wandering: the roll every tick; a Heptazoid never wanders.
+    // Wandering: the roll every tick; a Heptazoid never wanders.
     if (Roll(g, WanderChance) && g.Enemies[j].Model != HeptazoidModel)
         NewDestination(g, j);
     Steer(g, j);
@@ -395,7 +395,7 @@ void DoEnemies(Game& g)
     const Ship& ship = g.flown();
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
         Enemy& e = g.Enemies[j];
-        // 1. Every slot drifts with the world.
+        // Every slot drifts with the world.
         e.PosY += e.VelY + ship.VelY;
         e.PosX += e.VelX + ship.VelX;
         RunExplosion(g, e);

@@ -28,7 +28,7 @@ constexpr double RechargeBelow = 100;
 constexpr double RestBelow = 0.2;
 constexpr int WearChances = 26;
 
-// 1. The flown ship's target point and velocity when it chases an enemy or
+// The flown ship's target point and velocity when it chases an enemy or
 // a cargo pod, with the enemy's strength bar and, on phase 9, its picture.
 void TrackTarget(Game& g, Ship& ship)
 {
@@ -77,7 +77,7 @@ bool Recharge(Game& g, Ship& ship, double& value, double base)
     return false;
 }
 
-// 4. Wear, thrust and recharge of ship i.
+// Wear, thrust and recharge of ship i.
 void RunShip(Game& g, std::int32_t i)
 {
     Ship& ship = g.Ships[i];
@@ -112,7 +112,7 @@ void RunShip(Game& g, std::int32_t i)
     }
 }
 
-// 5. Phase 10, the flown ship: label colours, gauges, rest snap and speed.
+// Phase 10, the flown ship: label colours, gauges, rest snap and speed.
 void UpdateDashboard(Game& g)
 {
     Ship& ship = g.flown();

@@ -200,19 +200,20 @@ void UpdatePlanets(Game& g)
     for (std::int32_t i = 0; i < PlanetCount; ++i) {
         if (g.Planets[i].Active == 0)
             continue;
-        // 1. The world moves past the flown ship.
+        // The world moves past the flown ship.
         g.Planets[i].PosY += g.flown().VelY;
         g.Planets[i].PosX += g.flown().VelX;
-        // 2. Landing.
+        // Landing, on the lidar tick, when the planet is centred and the ship
+        // may land there.
         if (g.TickPhase == LidarPhase && PlanetIsCentred(g, g.Planets[i]) && MayLand(g.flown(), i))
             LandOnPlanet(g, i);
-        // 3. Navigation map.
+        // Its place on the navigation map, while the map is open.
         if (g.NavScreenOpen == True16)
             DrawOnNavMap(g, i, navHoverTaken);
-        // 4. Lidar.
+        // Its dot on the lidar.
         if (g.TickPhase == LidarPhase)
             PlotOnLidar(g, i);
-        // 5. Discovery and the space view.
+        // In view: discovered, and drawn in the space view.
         const Planet& planet = g.Planets[i];
         const double near = -(planet.DrawSize + g.ViewMargin);
         if (near <= planet.PosY && planet.PosY <= g.ViewSize && near <= planet.PosX && planet.PosX <= g.ViewSize) {
