@@ -127,16 +127,31 @@ void Prefetch(const QRgb* at, std::ptrdiff_t line, int w, int h)
         _mm_prefetch(reinterpret_cast<const char*>(at + w - 1), _MM_HINT_T0);
     }
 }
+
+// Marks the upper halves of the 256-bit registers unused. Code run before
+// (a library's copy, the system) can leave them in use, and then on some
+// processors every SSE2 instruction of the four-pixel kernel waits to merge
+// with them: it ran three times slower than with them cleared.
+__attribute__((target("avx"))) void ClearUpperHalves()
+{
+    _mm256_zeroupper();
+}
+
+#define KESTROV_PROCESSOR_HAS(feature) __builtin_cpu_supports(feature)
+#else
+#define KESTROV_PROCESSOR_HAS(feature) false
 #endif
+
+bool ProcessorHasAvx()
+{
+    static const bool has = KESTROV_PROCESSOR_HAS("avx");
+    return has;
+}
 
 bool ProcessorHasAvx2()
 {
-#if defined(KESTROV_BLIT_X86)
-    static const bool has = __builtin_cpu_supports("avx2");
+    static const bool has = KESTROV_PROCESSOR_HAS("avx2");
     return has;
-#else
-    return false;
-#endif
 }
 
 } // namespace
@@ -174,6 +189,8 @@ void BlendRect(Kernel kernel, const QRgb* in, std::ptrdiff_t inLine, QRgb* out,
 #if defined(KESTROV_BLIT_X86)
     Prefetch(in, inLine, w, h);
     Prefetch(out, outLine, w, h);
+    if (kernel != Kernel::Plain && ProcessorHasAvx())
+        ClearUpperHalves();
 #endif
     for (int row = 0; row < h; ++row, in += inLine, out += outLine) {
         int col = 0;
