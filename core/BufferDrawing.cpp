@@ -127,10 +127,13 @@ struct TextShape {
 };
 
 // The shapes printed so far, found by font and text. The labels of a game
-// are few (names of planets and ships, ranges, captions), so every shape is
-// kept for the program's run.
+// are few (names of planets and ships, ranges, captions); the messages come
+// and go, so once the shapes grow many they are all let go and made again as
+// they are printed.
 class TextShapes {
 public:
+    static constexpr std::size_t Most = 4096;
+
     const TextShape& shape(const QFont& font, QStringView text, QStringView suffix)
     {
         const std::uint64_t key = Key(font, text, suffix);
@@ -140,6 +143,10 @@ public:
                 && QStringView(known.text).first(text.size()) == text
                 && QStringView(known.text).sliced(text.size()) == suffix)
                 return known;
+        }
+        if (shapes_.size() >= Most) {
+            shapes_.clear();
+            index_.clear();
         }
         index_.emplace(key, shapes_.size());
         return shapes_.emplace_back(Draw(font, text.toString() + suffix.toString()));

@@ -3,9 +3,8 @@
 #include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "platform/Blit.h"
 #include "resources/Pictures.h"
-
-#include <QPainter>
 
 namespace kestrov {
 
@@ -33,13 +32,10 @@ void DrawMarker(Game& g, const SystemMarker& marker)
     const int y = CLng(marker.PosY + g.ViewMargin);
     const int frame = CLng(marker.Frame);
     if (marker.Kind == MarkerSun) {
-        QPainter p(&view);
-        Pictures().draw(p, QStringLiteral("imlSun"), frame, x, y);
+        TransparentBlt(view, x, y, Pictures().picture(QStringLiteral("imlSun"), frame));
     } else if (marker.Kind == MarkerGate) {
-        QPainter p(&view);
-        Pictures().draw(p, QStringLiteral("imlHt1"), frame, x, y);
-        p.setFont(ViewTextFont());
-        PrintAt(p, x + GateLabelX, y + GateLabelY, GateLabelColour, GateLabel());
+        TransparentBlt(view, x, y, Pictures().picture(QStringLiteral("imlHt1"), frame));
+        StampText(view, ViewTextFont(), x + GateLabelX, y + GateLabelY, GateLabelColour, GateLabel());
     }
 }
 

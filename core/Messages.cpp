@@ -4,9 +4,12 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 
-#include <QPainter>
-
 namespace kestrov {
+
+namespace {
+constexpr QRgb ViewMessageColour = 0xFFBEBEBE; // RGB(190, 190, 190)
+constexpr QRgb MapMessageColour = 0xFFCDCDCD;  // RGB(205, 205, 205)
+} // namespace
 
 void AddMessage(Game& g, const QString& text)
 {
@@ -43,23 +46,15 @@ void DrawMessages(Game& g)
         any = !g.MessageQueue[i].isEmpty();
 
     if (any) {
-        QPainter view(&g.viewBuffer());
-        view.setFont(ViewTextFont());
-        view.setPen(QColor(190, 190, 190));
         const bool onMap = g.NavScreenOpen != False16 && !g.NavBuffer.isNull();
-        QPainter map;
-        if (onMap) {
-            map.begin(&g.NavBuffer);
-            map.setFont(NavMapFont());
-            map.setPen(QColor(205, 205, 205));
-        }
         for (int i = 0; i < MessageLines; ++i) {
             const QString& line = g.MessageQueue[i];
             if (line.isEmpty())
                 continue;
             if (onMap)
-                PrintAt(map, 10, 10 + 10 * i, line);
-            PrintAt(view, g.ViewMargin + 20, g.ViewMargin + 20 + 10 * i, line);
+                StampText(g.NavBuffer, NavMapFont(), 10, 10 + 10 * i, MapMessageColour, line);
+            StampText(g.viewBuffer(), ViewTextFont(), g.ViewMargin + 20, g.ViewMargin + 20 + 10 * i, ViewMessageColour,
+                      line);
         }
     }
 

@@ -232,8 +232,7 @@ void DrawPlanetImage(Game& g, std::int32_t image, double x, double y, std::int32
     if (!g.options.bigPlanetsOn()) {
         if (y <= 0 || x <= 0)
             return;
-        QPainter p(&view);
-        Pictures().draw(p, PlanetList, image, CLng(x), CLng(y));
+        TransparentBlt(view, CLng(x), CLng(y), Pictures().picture(PlanetList, image));
         return;
     }
     if (g.PlanetBufferImage != image || g.PlanetBuffer.isNull()) {
