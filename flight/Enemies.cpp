@@ -209,8 +209,11 @@ void PlotOnLidar(Game& g, std::int32_t j)
     } else if (by - 2 < g.LidarMouseY && g.LidarMouseY < by + 2 && bx - 2 < g.LidarMouseX
                && g.LidarMouseX < bx + 2 && g.LidarHover == HoverNone) {
         // A hunter's destination is the player: it gets no label.
-        if (!IsHunting(e))
-            PrintOnLidar(g, bx, by, HoverTextColour, EnemyTargetCaption(g, j));
+        if (!IsHunting(e)) {
+            CaptionText caption;
+            WriteEnemyTargetCaption(g, j, caption);
+            PrintOnLidar(g, bx, by, HoverTextColour, QStringView(caption.constData(), caption.size()));
+        }
         g.LidarHover = EnemyTargetBase + j;
         DrawBox(lidar, bx - 2, by - 2, bx + 2, by + 2, HoverBoxColour);
     }

@@ -5,6 +5,8 @@
 #include "core/Numbers.h"
 #include "planets/Landing.h"
 
+#include <cstdio>
+
 namespace kestrov {
 
 namespace {
@@ -15,18 +17,36 @@ const QString CoordinatePattern = QStringLiteral("###,###.00");
 
 } // namespace
 
-QString EnemyTargetCaption(const Game& g, std::int32_t slot)
+void WriteEnemyTargetCaption(const Game& g, std::int32_t slot, CaptionText& text)
 {
-    const QString ship = QStringLiteral("s") + Trim(Str(slot));
+    const auto append = [&text](QStringView part) { text.append(part.data(), part.size()); };
+    text.clear();
+    text.append(QLatin1Char('s'));
+    // The slot's digits, as Trim(Str(slot)) writes them.
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", static_cast<int>(slot));
+    for (int i = 0; i < n; ++i)
+        text.append(QLatin1Char(digits[i]));
     if (!g.Enemies.contains(slot))
-        return ship;
+        return;
     const std::int32_t dest = g.Enemies[slot].DestPlanet;
-    if (dest == EnemyHunting)
-        return ship + QStringLiteral("[INTERCEPT]");
+    if (dest == EnemyHunting) {
+        append(u"[INTERCEPT]");
+        return;
+    }
     // An idle ship heads nowhere: only its slot is shown.
     if (!g.Planets.contains(dest))
-        return ship;
-    return ship + QStringLiteral("[") + g.Planets[dest].Name + QStringLiteral("]");
+        return;
+    append(u"[");
+    append(g.Planets[dest].Name);
+    append(u"]");
+}
+
+QString EnemyTargetCaption(const Game& g, std::int32_t slot)
+{
+    CaptionText text;
+    WriteEnemyTargetCaption(g, slot, text);
+    return QString(text.constData(), text.size());
 }
 
 QString FreePointCaption(const Game& g)

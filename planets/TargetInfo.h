@@ -5,6 +5,7 @@
 // the target of the flown ship.
 
 #include <QString>
+#include <QVarLengthArray>
 #include <cstdint>
 
 namespace kestrov {
@@ -33,6 +34,11 @@ void UpdateTargetInfo(Game& g);
 // "s12[INTERCEPT]" for one hunting the player, the slot alone ("s3") for one
 // with no planet to head for.
 QString EnemyTargetCaption(const Game& g, std::int32_t slot);
+// The same written into `text` (emptied first), which holds the captions of
+// every usual name without allocating: the lidar labels a hovered enemy
+// with it on every tick.
+using CaptionText = QVarLengthArray<QChar, 64>;
+void WriteEnemyTargetCaption(const Game& g, std::int32_t slot, CaptionText& text);
 
 // The name line of a free point: DestY and DestX of the flown ship as
 // "###,###.00", three blanks between.

@@ -1,18 +1,24 @@
 // A tick in flight allocates nothing, also with the world busy: enemies
 // travelling and exploding, their shots, the player's shots and missiles,
-// and pods, in deep space. The lidar tick (one in eleven, which draws its
-// lines and labels with a painter) and a game day are left out; so are
-// shown messages, and planets, gates and the sun in view, which are drawn
-// with a painter.
+// and pods, in deep space; on the lidar tick too, with the navigation map
+// open, with time compression on, and with messages shown, a jump gate, the
+// sun and a planet in view and an enemy's caption on the lidar. A game day
+// is left out (its news and prices are events of their own). The first
+// ticks may allocate: they draw the pictures and keep the labels' shapes.
 #include "core/CockpitLayout.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
 #include "core/Numbers.h"
+#include "flight/NavScreen.h"
 #include "support/HeapAllocations.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace kestrov {
 namespace {
@@ -109,6 +115,91 @@ TEST_F(TickAllocations, NoneOnAFlyingTickOfABusyWorld)
             EXPECT_EQ(made, 0) << "tick phase " << g->TickPhase;
         }
     }
+}
+
+// Ticks counted after the warm-up: the allocations of each, by tick phase.
+// The game's own UI stands in for the recording one, which keeps a line of
+// text for every refresh of the map.
+void ExpectNoneOnAnyTick(Game& g, const std::function<void()>& fill)
+{
+    g.setUi(nullptr);
+    for (int i = 0; i < 2 * TickPhases; ++i) { // the pictures are drawn, the labels' shapes kept
+        fill();
+        GameTick(g);
+    }
+    for (int i = 0; i < 3 * TickPhases; ++i) {
+        fill();
+        const long long before = test::HeapAllocationCount();
+        GameTick(g);
+        EXPECT_EQ(test::HeapAllocationCount() - before, 0) << "tick phase " << g.TickPhase;
+    }
+}
+
+// How the busy world is shown.
+struct BusyView {
+    const char* name;
+    bool navMap;
+    bool timeCompression;
+};
+
+void PrintTo(const BusyView& view, std::ostream* out)
+{
+    *out << view.name;
+}
+
+class TickAllocationsShown : public TickAllocations, public testing::WithParamInterface<BusyView> {};
+
+TEST_P(TickAllocationsShown, NoneOnAnyTickOfABusyWorld)
+{
+    if (!test::HeapAllocationsCounted())
+        GTEST_SKIP() << "the sanitizers keep their own allocator";
+    const BusyView view = GetParam();
+    if (view.navMap) {
+        // Zoomed out to show the planets far off, their names and their
+        // systems' names printed.
+        LayoutNavMap(*g, 400, 400);
+        g->NavScreenOpen = True16;
+        g->NavZoom = NavZoomMax;
+        g->NavScreen.chkShowNames = 1;
+        g->NavScreen.chkShowSysNames = 1;
+    }
+    g->TimeCompression = view.timeCompression ? True16 : False16;
+    ExpectNoneOnAnyTick(*g, [this] {
+        Fill();
+        g->flown().Target = 3; // a planet: the target line on the lidar and the map
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryView, TickAllocationsShown,
+                         testing::Values(BusyView{"SpaceView", false, false}, BusyView{"NavigationMap", true, false},
+                                         BusyView{"TimeCompression", false, true},
+                                         BusyView{"NavigationMapAndTimeCompression", true, true}),
+                         [](const testing::TestParamInfo<BusyView>& info) { return std::string(info.param.name); });
+
+TEST_F(TickAllocations, NoneWithMessagesMarkersAPlanetInViewAndAnEnemyHovered)
+{
+    if (!test::HeapAllocationsCounted())
+        GTEST_SKIP() << "the sanitizers keep their own allocator";
+    LayoutNavMap(*g, 400, 400);
+    g->NavScreenOpen = True16;
+    bool hovered = false;
+    ExpectNoneOnAnyTick(*g, [&] {
+        Fill();
+        g->MessageQueue[0] = QStringLiteral("[s4 Nexus Patrol: move along]");
+        g->MessageQueue[1] = QStringLiteral("[10004.250] Engine prices fall");
+        g->DayCountdown = 100;
+        g->SystemMarkers[0] = SystemMarker{120, 300, 1, MarkerGate, 4};
+        g->SystemMarkers[1] = SystemMarker{350, 150, 1, MarkerSun, 4};
+        Planet& planet = g->Planets[0];
+        planet.PosY = 320;
+        planet.PosX = 330;
+        // Over enemy 1's blip on the lidar: a trader, captioned with its
+        // destination.
+        g->LidarMouseY = 46;
+        g->LidarMouseX = 47;
+        hovered = hovered || g->LidarHover == EnemyTargetBase + 1;
+    });
+    EXPECT_TRUE(hovered);
 }
 
 } // namespace
