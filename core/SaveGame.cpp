@@ -253,7 +253,7 @@ void TransferWorld(Io& io, W& w)
 
 // Numbers a world never comes near: doubles, counts and amounts beyond these
 // are damage, and keeping below them keeps every later sum and rounding safe.
-constexpr double MaxMagnitude = 1e9;
+constexpr double MaxSavedMagnitude = 1e9;
 constexpr std::int64_t MaxQuantity = 1'000'000'000;
 constexpr std::int64_t MaxMoneyRaw = 1'000'000'000'000LL * Currency::Scale;
 // A flying ship's physics: no hull weighs as little as MinShipMass (the
@@ -273,7 +273,7 @@ constexpr std::int32_t NavImageCount = 1;       // the navigation tree's node pi
 constexpr std::int32_t HeadingCount = 48;
 
 // Keeps the first problem found; the names are made only for a problem.
-class Checker {
+class SavedWorldChecker {
 public:
     bool ok() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
@@ -298,7 +298,7 @@ public:
     template <class Name>
     void number(double value, Name name)
     {
-        if (ok() && !(std::isfinite(value) && std::abs(value) <= MaxMagnitude))
+        if (ok() && !(std::isfinite(value) && std::abs(value) <= MaxSavedMagnitude))
             problem_ = QStringLiteral("%1 is not a usable number").arg(name());
     }
     template <class Name>
@@ -323,7 +323,7 @@ QString Of(const char* what, std::int64_t i)
     return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i);
 }
 
-void CheckRoute(Checker& c, const Route& r, const QString& owner)
+void CheckRoute(SavedWorldChecker& c, const Route& r, const QString& owner)
 {
     auto name = [&](const char* field) { return [&, field] { return owner + QStringLiteral(" route ") + QLatin1String(field); }; };
     c.range(r.Count, 0, MaxSavedWaypoints, name("count"));
@@ -341,7 +341,7 @@ void CheckRoute(Checker& c, const Route& r, const QString& owner)
     c.flag(r.Running, name("running switch"));
 }
 
-void CheckShip(Checker& c, const SavedGame& s, std::int32_t i, const Game& g)
+void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const Game& g)
 {
     const Ship& ship = s.Ships[i];
     const QString owner = Of("ship", i);
@@ -393,7 +393,7 @@ void CheckShip(Checker& c, const SavedGame& s, std::int32_t i, const Game& g)
 
 QString CheckSavedGame(const SavedGame& s, const Game& g)
 {
-    Checker c;
+    SavedWorldChecker c;
     c.number(s.GameDate, [] { return QStringLiteral("the date"); });
     c.money(s.Cash, [] { return QStringLiteral("the cash"); });
     c.number(s.LendingRate, [] { return QStringLiteral("the lending rate"); });
@@ -656,7 +656,7 @@ SavePreview PreviewOfSaveHead(const QByteArray& head)
     } catch (const RecordFileError&) {
         return preview;
     }
-    if (!std::isfinite(date) || std::abs(date) > MaxMagnitude)
+    if (!std::isfinite(date) || std::abs(date) > MaxSavedMagnitude)
         return preview;
     preview.readable = true;
     preview.current = header == SaveFileHeader;

@@ -14,7 +14,7 @@ namespace {
 
 const QString AmountPattern = QStringLiteral("###,###.00");
 
-void ShowCash(Game& g)
+void ShowRepairBayCash(Game& g)
 {
     g.RepairBay.lblCash = StoreCashCaption(g);
 }
@@ -28,7 +28,7 @@ void LoadRepairBay(Game& g)
     r.Open = true;
     const Ship& s = g.flown();
     const ShipModel& m = g.ShipModels[s.Model];
-    ShowCash(g);
+    ShowRepairBayCash(g);
     r.Caption = QStringLiteral("Ship Repairs");
     r.BarMax = m.MaxHull;
     const double hull = Int(s.Hull);
@@ -59,7 +59,7 @@ void RepairHull(Game& g)
         if (!(g.Ships[shipIndex].Hull < maxHull) || !(g.Cash > step)) {
             total -= step;
             r.lblEstimate = QStringLiteral("You are out of cash.  Partial repair cost: ") + Format(total, AmountPattern);
-            ShowCash(g);
+            ShowRepairBayCash(g);
             g.ui().RefreshScreen(ScreenId::RepairBay);
             return;
         }
@@ -80,7 +80,7 @@ void RepairHull(Game& g)
             break;
     }
     r.lblEstimate = QStringLiteral("Repairs Completed. Total cost: ") + Format(total, AmountPattern);
-    ShowCash(g);
+    ShowRepairBayCash(g);
     g.ui().RefreshScreen(ScreenId::RepairBay);
 }
 

@@ -99,7 +99,7 @@ void FillNewShip(Game& g, std::int32_t i, std::int32_t m)
         slot = CargoSlot{};
 }
 
-void ShowCash(Game& g)
+void ShowShipSalesCash(Game& g)
 {
     g.ShipSales.lblCash = StoreCashCaption(g);
 }
@@ -128,12 +128,12 @@ void LoadShipSales(Game& g)
     const QString ship = Str(age) + QStringLiteral(" year old ") + m.Name + QStringLiteral(" for ");
     st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + Format(st.TradeInValue, MoneyPattern);
     st.lblSellPrice = QStringLiteral("Sell your") + ship + Format(st.SaleValue, MoneyPattern);
-    ShowCash(g);
+    ShowShipSalesCash(g);
 }
 
 void ShipSalesActivated(Game& g)
 {
-    ShowCash(g);
+    ShowShipSalesCash(g);
     ShowShipModel(g, 0);
 }
 

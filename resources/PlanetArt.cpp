@@ -18,7 +18,7 @@ namespace {
 
 enum class World { Terran, Ocean, Jungle, Desert, Rocky, Ice, Lava, Gas, Toxic, Crystal };
 
-struct Look {
+struct PlanetLook {
     World world;
     std::uint32_t seed;
     QColor a, b, c;      // the world's own colours (meaning depends on the kind)
@@ -73,7 +73,7 @@ double CraterRelief(const std::vector<Crater>& craters, const Vec3& p)
     return relief;
 }
 
-Surface SurfaceAt(const Look& look, const Vec3& p, const std::vector<Crater>& craters)
+Surface SurfaceAt(const PlanetLook& look, const Vec3& p, const std::vector<Crater>& craters)
 {
     const std::uint32_t s = look.seed;
     Surface out;
@@ -194,7 +194,7 @@ Vec3 Rotate(const Vec3& v, double tiltDeg, double spinDeg)
     return {a.x * std::cos(t) - a.y * std::sin(t), a.x * std::sin(t) + a.y * std::cos(t), a.z};
 }
 
-QImage Globe(const Look& look, int size)
+QImage Globe(const PlanetLook& look, int size)
 {
     QImage image = NewPicture(size, size);
     const double c = size / 2.0;
@@ -273,7 +273,7 @@ QImage Globe(const Look& look, int size)
 
 // The 29 globes: picture 1 is the home world (planet 0) and also stands in
 // for every planet beyond 28.
-const Look kLooks[] = {
+const PlanetLook kLooks[] = {
     {World::Terran, 101, QColor(14, 40, 110), QColor(40, 110, 170), QColor(70, 120, 56), QColor(120, 180, 255, 200), -18, true},
     {World::Rocky, 202, QColor(70, 64, 60), QColor(130, 120, 110), QColor(190, 184, 172), QColor(0, 0, 0, 0), 10},
     {World::Gas, 303, QColor(200, 160, 110), QColor(150, 96, 60), QColor(236, 220, 190), QColor(240, 200, 150, 110), -12},

@@ -80,7 +80,7 @@ enum Extra : unsigned {
     Patch = 1u << 9,   // eye patch
 };
 
-struct Look {
+struct PortraitLook {
     bool female;
     int skin;
     int hair;
@@ -91,7 +91,7 @@ struct Look {
 };
 
 // The fifteen men (imlMale), then the ten women (imlFemale).
-const Look kMen[] = {
+const PortraitLook kMen[] = {
     {false, 1, 1, Crop, 0, 0, Headset},
     {false, 4, 0, Buzz, 1, 3, Stubble},
     {false, 0, 4, SidePart, 2, 1, Beard},
@@ -109,7 +109,7 @@ const Look kMen[] = {
     {false, 5, 0, Crop, 0, 3, Scar | Patch},
 };
 
-const Look kWomen[] = {
+const PortraitLook kWomen[] = {
     {true, 1, 5, Bob, 2, 1, Headset},
     {true, 5, 0, Volume, 0, 3, Earring},
     {true, 0, 4, Long, 1, 2, Visor},
@@ -178,7 +178,7 @@ void Frame(QPainter& p)
 
 // The head's outline: crown at y 6, widest near the temples, the jaw
 // narrowing to the chin. Women's jaws are narrower and softer.
-QPainterPath HeadShape(const Look& look)
+QPainterPath HeadShape(const PortraitLook& look)
 {
     const double w = look.female ? 6.7 : 7.2;   // half width at the temples
     const double jaw = look.female ? 3.4 : 4.3; // half width at the jaw corner
@@ -195,7 +195,7 @@ QPainterPath HeadShape(const Look& look)
     return path;
 }
 
-double HalfWidth(const Look& look)
+double HalfWidth(const PortraitLook& look)
 {
     return look.female ? 6.7 : 7.2;
 }
@@ -215,7 +215,7 @@ void FillSkin(QPainter& p, const QPainterPath& shape, const QColor& skin, QPoint
     p.restore();
 }
 
-void Torso(QPainter& p, const Look& look)
+void Torso(QPainter& p, const PortraitLook& look)
 {
     const QColor suit = kSuit[look.suit];
     const double s = look.female ? 0.86 : 1.0; // shoulder width
@@ -269,7 +269,7 @@ void Torso(QPainter& p, const Look& look)
 }
 
 // The neck and the suit's raised collar ring round it.
-void Neck(QPainter& p, const Look& look)
+void Neck(QPainter& p, const PortraitLook& look)
 {
     const QColor skin = kSkin[look.skin];
     const double n = look.female ? 3.0 : 3.6;
@@ -306,7 +306,7 @@ void Neck(QPainter& p, const Look& look)
     p.drawLine(QPointF(Cx - 0.15, 32.6), QPointF(Cx - 0.15, 43));
 }
 
-void Ears(QPainter& p, const Look& look)
+void Ears(QPainter& p, const PortraitLook& look)
 {
     const QColor skin = kSkin[look.skin];
     const double w = HalfWidth(look);
@@ -327,7 +327,7 @@ void Ears(QPainter& p, const Look& look)
     }
 }
 
-void Face(QPainter& p, const Look& look, const QPainterPath& head)
+void Face(QPainter& p, const PortraitLook& look, const QPainterPath& head)
 {
     const QColor skin = kSkin[look.skin];
     FillSkin(p, head, skin, QPointF(Cx - 3.5, 12), 15);
@@ -479,7 +479,7 @@ void Face(QPainter& p, const Look& look, const QPainterPath& head)
 }
 
 // Beards, moustaches, stubble: hair colour over the jaw, the mouth left clear.
-void FacialHair(QPainter& p, const Look& look, const QPainterPath& head)
+void FacialHair(QPainter& p, const PortraitLook& look, const QPainterPath& head)
 {
     const QColor hair = kHair[look.hair];
     const double mouthY = 23.6;
@@ -534,7 +534,7 @@ void FacialHair(QPainter& p, const Look& look, const QPainterPath& head)
 }
 
 // Hair drawn behind the head and shoulders (long styles).
-void BackHair(QPainter& p, const Look& look)
+void BackHair(QPainter& p, const PortraitLook& look)
 {
     const QColor hair = kHair[look.hair];
     QPainterPath back;
@@ -609,7 +609,7 @@ void BackHair(QPainter& p, const Look& look)
 
 // The hair on the head: a cap from the crown to the hairline, shaped by the
 // style, with strands along its sweep.
-void FrontHair(QPainter& p, const Look& look)
+void FrontHair(QPainter& p, const PortraitLook& look)
 {
     if (look.style == Bald) {
         Glow(p, QPointF(Cx - 2.5, 8.3), 3, QColor(255, 255, 255), 0.18);
@@ -739,7 +739,7 @@ void FrontHair(QPainter& p, const Look& look)
 }
 
 // A visor pushed up onto the forehead: tinted glass in a steel rim.
-void RaisedVisor(QPainter& p, const Look& look)
+void RaisedVisor(QPainter& p, const PortraitLook& look)
 {
     const double w = HalfWidth(look) + 1.2;
     QPainterPath glass;
@@ -771,7 +771,7 @@ void RaisedVisor(QPainter& p, const Look& look)
 
 // A headset: band over the crown, an ear cup on the left, a boom microphone
 // to the corner of the mouth with a small amber lamp.
-void HeadsetOn(QPainter& p, const Look& look)
+void HeadsetOn(QPainter& p, const PortraitLook& look)
 {
     const double w = HalfWidth(look);
     QPainterPath arc;
@@ -805,7 +805,7 @@ void HeadsetOn(QPainter& p, const Look& look)
     Glow(p, QPointF(Cx - 2.5, 24.5), 1.3, pal::LampGreen, 0.5);
 }
 
-QImage Portrait(const Look& look)
+QImage Portrait(const PortraitLook& look)
 {
     return Supersampled(42, 42, 4, [&](QPainter& p, double f) {
         p.scale(f, f);
@@ -828,7 +828,7 @@ QImage Portrait(const Look& look)
 }
 
 template <std::size_t N>
-QList<QImage> Portraits(const Look (&looks)[N])
+QList<QImage> Portraits(const PortraitLook (&looks)[N])
 {
     return ParallelPictures(static_cast<int>(N), [&](int i) { return Portrait(looks[i]); });
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:?usage: scripts/soak.sh TICKS [SEED]}
 seed=${2:-1}
-cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
   -DKESTROV_SANITIZE=ON -DKESTROV_BUILD_BENCH=OFF >/dev/null
 cmake --build build-check --parallel --target kestrov_soak
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy

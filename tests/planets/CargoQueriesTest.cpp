@@ -4,12 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace kestrov;
-
-namespace {
-
-Currency Money(double v) { return Currency::fromDouble(v); }
-
-} // namespace
+using test::Money;
 
 TEST(CargoQueries, EmptyHoldHasEverySlotFreeAndNoPrice)
 {

@@ -20,6 +20,4 @@ struct Outfitter {
     Outfitter& operator=(const Outfitter&) = delete;
 };
 
-inline Currency Money(double amount) { return Currency::fromDouble(amount); }
-
 } // namespace kestrov::test

@@ -8,6 +8,9 @@
 
 namespace kestrov::test {
 
+// An amount of money written as a plain number.
+inline Currency Money(double amount) { return Currency::fromDouble(amount); }
+
 inline std::unique_ptr<Game> MakeTradeGame(std::uint32_t seed = 12345)
 {
     auto g = MakeWorldGame(seed);

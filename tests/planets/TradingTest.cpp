@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace kestrov;
+using test::Money;
 
 namespace {
-
-Currency Money(double v) { return Currency::fromDouble(v); }
 
 // A trade game with a recording UI, Grain (commodity 0) on sale at planet 0.
 struct Market {
