@@ -1,6 +1,6 @@
 #include "platform/BlitKernels.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define KESTROV_BLIT_X86 1
 #endif
