@@ -58,14 +58,11 @@ void Plot(QImage& buffer, double x, double y, QRgb colour)
     SetPixelV(buffer, CLng(x), CLng(y), colour);
 }
 
-// Text printed into the view buffer with its top-left corner at (x, y), in
-// the buffer's bold font.
-void PrintIntoBuffer(QImage& buffer, int x, int y, const QString& text)
+// The frame rate's digits, rewritten in place as the rate changes.
+QString& FrameRateText()
 {
-    QPainter p(&buffer);
-    p.setFont(ViewOverlayFont());
-    p.setPen(QColor::fromRgb(OverlayTextColour));
-    p.drawText(QRect(x, y, buffer.width() - x, 20), Qt::AlignLeft | Qt::AlignTop, text);
+    static QString text;
+    return text;
 }
 
 } // namespace
@@ -240,9 +237,11 @@ void PresentFrame(Game& g)
         if (g.TickPhase == 1 || g.TickPhase == 6) {
             const double seconds = std::clamp(Int((g.ui().Now() - g.FpsStartTime) * 86400.0), -1.0, 2.0e9);
             const auto s = static_cast<std::int32_t>(seconds);
-            if (s > 1)
-                PrintIntoBuffer(buffer, 110, 110,
-                                Format(g.FrameCount / s, QStringLiteral("00.0")) + QStringLiteral(" fps"));
+            if (s > 1) {
+                QString& rate = FrameRateText();
+                ShowFormatted(rate, g.FrameCount / s, u"00.0");
+                StampText(buffer, ViewOverlayFont(), 110, 110, OverlayTextColour, rate, u" fps");
+            }
         }
     }
 

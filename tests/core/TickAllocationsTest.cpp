@@ -2,7 +2,8 @@
 // travelling and exploding, their shots, the player's shots and missiles,
 // and pods, in deep space; on the lidar tick too, with the navigation map
 // open, with time compression on, and with messages shown, a jump gate, the
-// sun and a planet in view and an enemy's caption on the lidar. A game day
+// sun and a planet in view, an enemy's caption on the lidar and the frame
+// rate shown. A game day
 // is left out (its news and prices are events of their own). The first
 // ticks may allocate: they draw the pictures and keep the labels' shapes.
 #include "core/CockpitLayout.h"
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(EveryView, TickAllocationsShown,
                                          BusyView{"NavigationMapAndTimeCompression", true, true}),
                          [](const testing::TestParamInfo<BusyView>& info) { return std::string(info.param.name); });
 
-TEST_F(TickAllocations, NoneWithMessagesMarkersAPlanetInViewAndAnEnemyHovered)
+TEST_F(TickAllocations, NoneWithMessagesMarkersAPlanetInViewAnEnemyHoveredAndTheFrameRate)
 {
     if (!test::HeapAllocationsCounted())
         GTEST_SKIP() << "the sanitizers keep their own allocator";
@@ -188,6 +189,10 @@ TEST_F(TickAllocations, NoneWithMessagesMarkersAPlanetInViewAndAnEnemyHovered)
         g->MessageQueue[0] = QStringLiteral("[s4 Nexus Patrol: move along]");
         g->MessageQueue[1] = QStringLiteral("[10004.250] Engine prices fall");
         g->DayCountdown = 100;
+        // 60 frames a second shown over the view.
+        g->ShowFps = 1;
+        g->FrameCount = 600;
+        g->FpsStartTime = -10.5 / 86400;
         g->SystemMarkers[0] = SystemMarker{120, 300, 1, MarkerGate, 4};
         g->SystemMarkers[1] = SystemMarker{350, 150, 1, MarkerSun, 4};
         Planet& planet = g->Planets[0];
