@@ -94,12 +94,14 @@ ClickLabel::ClickLabel(QWidget* parent, const QString& text) : QLabel(text, pare
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
 }

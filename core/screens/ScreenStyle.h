@@ -56,13 +56,13 @@ void SetCheck(QCheckBox* box, std::int16_t value);
 std::int16_t CheckValue(const QCheckBox* box);
 
 // A text or picture that acts as a button: the pointing hand over it, and
-// clicked() when the left button, pressed on it, is let go over it.
-// A few clickable pictures keep a rule of their own: the casino's levers
-// and coin slots (ClickablePicture) act on the press itself, the fleet
-// screens' ClickPicture also answers the right button's press, the
-// cockpit's controls (CockpitControl) pass the mouse on to the cockpit, and
-// the planet's store fronts (StoreFrontBox) are fixed-size pictures with
-// their store's name.
+// clicked() when the left button, pressed on it, is let go over it (the
+// mouse then goes on to the widget below, as for any label).
+// Where a clickable picture differs, it says so: the casino's levers and
+// coin slots (ClickablePicture) act on the press itself; the fleet screens'
+// ClickPicture also answers the right button's press, and it and the
+// cockpit's controls (CockpitControl) keep the arrow; the planet's store
+// fronts (StoreFrontBox) carry their store's name.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:

@@ -62,21 +62,9 @@ void NameList::commitOpenEditor()
 
 void ClickPicture::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
-    else if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton)
         emit rightPressed();
-    event->accept();
-}
-
-void ClickPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    ClickLabel::mousePressEvent(event);
 }
 
 } // namespace kestrov

@@ -50,22 +50,18 @@ public:
 };
 
 // A picture that acts as a button: clicked() for the left button (on its
-// release over the picture), rightPressed() when the right button goes down.
-class ClickPicture : public QLabel {
+// release over the picture), rightPressed() when the right button goes down;
+// the arrow stays over it unless its screen gives it a cursor.
+class ClickPicture : public ClickLabel {
     Q_OBJECT
 public:
-    explicit ClickPicture(QWidget* parent) : QLabel(parent) {}
+    explicit ClickPicture(QWidget* parent) : ClickLabel(parent) { unsetCursor(); }
 
 signals:
-    void clicked();
     void rightPressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };
 
 } // namespace kestrov

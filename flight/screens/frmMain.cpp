@@ -64,22 +64,9 @@ QString AccessKeyCaption(const QString& caption)
 
 // ---- CockpitControl ------------------------------------------------------------------
 
-CockpitControl::CockpitControl(QWidget* parent) : QLabel(parent) {}
-
-void CockpitControl::mousePressEvent(QMouseEvent* event)
+CockpitControl::CockpitControl(QWidget* parent) : ClickLabel(parent)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void CockpitControl::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
+    unsetCursor();
 }
 
 // ---- frmMain ----------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // Closing the window ends the game (Form_Unload -> ReturnToMenu).
 
 #include "core/CockpitState.h"
+#include "core/screens/ScreenStyle.h"
 #include "flight/screens/SpaceViewport.h"
 
 #include <QLabel>
@@ -28,21 +29,12 @@ namespace kestrov {
 
 class Game;
 
-// A label or picture of the cockpit that answers a click of the left button.
-class CockpitControl : public QLabel {
+// A label or picture of the cockpit that answers a click of the left button;
+// the cockpit keeps the arrow over it.
+class CockpitControl : public ClickLabel {
     Q_OBJECT
 public:
     explicit CockpitControl(QWidget* parent);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };
 
 class frmMain : public QWidget {

@@ -40,10 +40,9 @@ void SetColours(QWidget* w, const QColor& background, const QColor& text)
 
 } // namespace
 
-StoreFrontBox::StoreFrontBox(QWidget* parent) : QLabel(parent)
+StoreFrontBox::StoreFrontBox(QWidget* parent) : ClickLabel(parent)
 {
     setFixedSize(FrontSize);
-    setCursor(Qt::PointingHandCursor);
     lblStoreName_ = new QLabel(this);
     lblStoreName_->setGeometry(StoreNameInFront);
     lblStoreName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -53,19 +52,6 @@ StoreFrontBox::StoreFrontBox(QWidget* parent) : QLabel(parent)
     lblStoreName_->setPalette(pal);
     // A click on the name is a click on the front.
     lblStoreName_->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void StoreFrontBox::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void StoreFrontBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
 }
 
 frmPlanet::frmPlanet(Game& g)

@@ -5,6 +5,8 @@
 // launch button (and Esc) returns to space. The window mirrors
 // g.PlanetScreen (planets/PlanetState.h).
 
+#include "core/screens/ScreenStyle.h"
+
 #include <QDialog>
 #include <QLabel>
 
@@ -15,22 +17,14 @@ class PictureButton;
 
 // One store front: the front's picture with the store's name on it. A
 // click anywhere on it, the name included, is the front's click.
-class StoreFrontBox : public QLabel {
+class StoreFrontBox : public ClickLabel {
     Q_OBJECT
 public:
     explicit StoreFrontBox(QWidget* parent);
     QLabel* lblStoreName() const { return lblStoreName_; }
 
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     QLabel* lblStoreName_;
-    bool pressed_ = false;
 };
 
 class frmPlanet : public QDialog {
