@@ -206,3 +206,7 @@ void BlendRect(Kernel kernel, const QRgb* in, std::ptrdiff_t inLine, QRgb* out,
 }
 
 } // namespace kestrov::blit
+
+// The library is built in unity sources: the file's own macros end here.
+#undef KESTROV_PROCESSOR_HAS
+#undef KESTROV_BLIT_X86
