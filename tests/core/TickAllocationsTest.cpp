@@ -34,8 +34,8 @@ protected:
         g->setUi(&ui);
         LayoutCockpit(*g);
         SetUpNewGameWorld(*g);
-        // Out in deep space: planets, gates and the sun are drawn with a
-        // painter, and stay far from the view.
+        // Out in deep space, far from the planets, gates and the sun; the
+        // last test brings them into view.
         for (Planet& planet : g->Planets)
             planet.PosX += DeepSpace;
         for (SystemMarker& marker : g->SystemMarkers)
