@@ -12,35 +12,46 @@ namespace {
 // Numbers no world comes near; beyond them a value has run away.
 constexpr double MaxMagnitude = 1e12;
 
+// Each check takes the name of what it looks at as a callable (a lambda
+// building the text), called only for a problem: a sound world is checked
+// without allocating, which keeps a long soak in the sanitizer build quick.
 class Checker {
 public:
     QStringList problems;
 
-    void fail(bool broken, const QString& what)
+    template <class Name>
+    void fail(bool broken, const Name& what)
     {
         if (broken)
-            problems << what;
+            problems << what();
     }
-    void number(double v, const QString& what)
+    template <class Name>
+    void number(double v, const Name& what)
     {
-        fail(!(std::isfinite(v) && std::abs(v) <= MaxMagnitude), what + QStringLiteral(" is %1").arg(v));
+        if (!(std::isfinite(v) && std::abs(v) <= MaxMagnitude))
+            problems << what() + QStringLiteral(" is %1").arg(v);
     }
     // Both coordinates of a point, under one name.
-    void point(double x, double y, const QString& what)
+    template <class Name>
+    void point(double x, double y, const Name& what)
     {
         number(x, what);
         number(y, what);
     }
-    void range(std::int64_t v, std::int64_t low, std::int64_t high, const QString& what)
+    template <class Name>
+    void range(std::int64_t v, std::int64_t low, std::int64_t high, const Name& what)
     {
-        fail(v < low || v > high, what + QStringLiteral(" %1 is outside %2..%3").arg(v).arg(low).arg(high));
+        if (v < low || v > high)
+            problems << what() + QStringLiteral(" %1 is outside %2..%3").arg(v).arg(low).arg(high);
     }
     // An item code that is a commodity or the one code allowed beside them
-    // (an empty hold slot, a fuel stop); `what` has the place (%n) for the
+    // (an empty hold slot, a fuel stop); the name has the place (%n) for the
     // code.
-    void item(std::int32_t item, std::int32_t besides, const QString& what)
+    template <class Name>
+    void item(std::int32_t item, std::int32_t besides, const Name& what)
     {
-        fail(item != besides && (item < 0 || item >= CommodityCount), what.arg(item));
+        if (item != besides && (item < 0 || item >= CommodityCount))
+            problems << what().arg(item);
     }
 };
 
@@ -50,49 +61,56 @@ bool ValidTarget(std::int32_t t)
         || (t >= EnemyTargetBase && t < EnemyTargetBase + EnemyCount);
 }
 
-void CheckRoute(Checker& c, const Route& r, const QString& owner)
+template <class Owner>
+void CheckRoute(Checker& c, const Route& r, const Owner& owner)
 {
-    c.range(r.Count, 0, r.Waypoints.size(), owner + QStringLiteral(" route length"));
+    c.range(r.Count, 0, r.Waypoints.size(), [&] { return owner() + QStringLiteral(" route length"); });
     for (std::int32_t w = 0; w < r.Count && w < r.Waypoints.size(); ++w) {
         const Waypoint& p = r.Waypoints[w];
-        const QString at = owner + QStringLiteral(" waypoint %1").arg(w);
-        c.range(p.Planet, 0, PlanetCount - 1, at + QStringLiteral(" planet"));
-        c.item(p.Item, FuelStopItem, at + QStringLiteral(" item %1 is no commodity"));
+        const auto at = [&] { return owner() + QStringLiteral(" waypoint %1").arg(w); };
+        c.range(p.Planet, 0, PlanetCount - 1, [&] { return at() + QStringLiteral(" planet"); });
+        c.item(p.Item, FuelStopItem, [&] { return at() + QStringLiteral(" item %1 is no commodity"); });
     }
 }
 
 void CheckShip(Checker& c, const Game& g, std::int32_t i)
 {
     const Ship& s = g.Ships[i];
-    const QString owner = QStringLiteral("ship %1").arg(i);
+    const auto owner = [&] { return QStringLiteral("ship %1").arg(i); };
     if (!s.inUse()) {
         // A free slot keeps no pilot (the pilots' side is checked with them).
-        c.fail(s.Pilot != -1, owner + QStringLiteral(" is free but keeps pilot %1").arg(s.Pilot));
+        c.fail(s.Pilot != -1, [&] { return owner() + QStringLiteral(" is free but keeps pilot %1").arg(s.Pilot); });
         return;
     }
-    c.range(s.Model, 0, g.ShipModels.ub(), owner + QStringLiteral(" model"));
-    c.range(s.Weapon, 0, g.Weapons.ub(), owner + QStringLiteral(" weapon"));
-    c.range(s.Heading, 1, 48, owner + QStringLiteral(" heading"));
-    c.fail(!ValidTarget(s.Target), owner + QStringLiteral(" target %1 is no target").arg(s.Target));
-    c.fail(s.CargoUB != s.Cargo.ub(),
-           owner + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size()));
+    c.range(s.Model, 0, g.ShipModels.ub(), [&] { return owner() + QStringLiteral(" model"); });
+    c.range(s.Weapon, 0, g.Weapons.ub(), [&] { return owner() + QStringLiteral(" weapon"); });
+    c.range(s.Heading, 1, 48, [&] { return owner() + QStringLiteral(" heading"); });
+    c.fail(!ValidTarget(s.Target), [&] { return owner() + QStringLiteral(" target %1 is no target").arg(s.Target); });
+    c.fail(s.CargoUB != s.Cargo.ub(), [&] {
+        return owner() + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size());
+    });
     for (std::int32_t k = 0; k < s.Cargo.size(); ++k)
-        c.item(s.Cargo[k].Item, CargoEmpty, owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k));
-    c.fail(s.Pilot != -1 && !g.Pilots.contains(s.Pilot),
-           owner + QStringLiteral(" pilot %1 is no pilot slot").arg(s.Pilot));
+        c.item(s.Cargo[k].Item, CargoEmpty, [&] {
+            return owner() + QStringLiteral(" cargo slot %1 holds item %2").arg(k);
+        });
+    c.fail(s.Pilot != -1 && !g.Pilots.contains(s.Pilot), [&] {
+        return owner() + QStringLiteral(" pilot %1 is no pilot slot").arg(s.Pilot);
+    });
     if (g.Pilots.contains(s.Pilot)) {
         const Pilot& p = g.Pilots[s.Pilot];
-        c.fail(p.Ship != i || p.Active == False16,
-               owner + QStringLiteral(" has pilot %1, who is not hired for it (ship %2)").arg(s.Pilot).arg(p.Ship));
+        c.fail(p.Ship != i || p.Active == False16, [&] {
+            return owner()
+                + QStringLiteral(" has pilot %1, who is not hired for it (ship %2)").arg(s.Pilot).arg(p.Ship);
+        });
     }
-    c.number(s.Fuel, owner + QStringLiteral(" fuel"));
-    c.number(s.Hull, owner + QStringLiteral(" hull"));
-    c.number(s.Shields, owner + QStringLiteral(" shields"));
-    c.point(s.PosX, s.PosY, owner + QStringLiteral(" position"));
-    c.point(s.VelX, s.VelY, owner + QStringLiteral(" velocity"));
-    c.point(s.DestX, s.DestY, owner + QStringLiteral(" destination"));
-    c.number(s.Mass, owner + QStringLiteral(" mass"));
-    c.number(s.WeaponCharge, owner + QStringLiteral(" weapon charge"));
+    c.number(s.Fuel, [&] { return owner() + QStringLiteral(" fuel"); });
+    c.number(s.Hull, [&] { return owner() + QStringLiteral(" hull"); });
+    c.number(s.Shields, [&] { return owner() + QStringLiteral(" shields"); });
+    c.point(s.PosX, s.PosY, [&] { return owner() + QStringLiteral(" position"); });
+    c.point(s.VelX, s.VelY, [&] { return owner() + QStringLiteral(" velocity"); });
+    c.point(s.DestX, s.DestY, [&] { return owner() + QStringLiteral(" destination"); });
+    c.number(s.Mass, [&] { return owner() + QStringLiteral(" mass"); });
+    c.number(s.WeaponCharge, [&] { return owner() + QStringLiteral(" weapon charge"); });
     CheckRoute(c, s.Route, owner);
 }
 
@@ -101,49 +119,56 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
 QStringList CheckWorldInvariants(const Game& g)
 {
     Checker c;
-    c.fail(!g.Ships.contains(g.CurShip) || !g.Ships[g.CurShip].inUse(),
-           QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(g.CurShip));
-    c.number(g.GameDate, QStringLiteral("the date"));
-    c.fail(std::abs(g.Cash.toDouble()) > MaxMagnitude, QStringLiteral("the cash has run away"));
-    c.range(g.CurPlanet, 0, PlanetCount - 1, QStringLiteral("the current planet"));
+    c.fail(!g.Ships.contains(g.CurShip) || !g.Ships[g.CurShip].inUse(), [&] {
+        return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(g.CurShip);
+    });
+    c.number(g.GameDate, [&] { return QStringLiteral("the date"); });
+    c.fail(std::abs(g.Cash.toDouble()) > MaxMagnitude, [&] { return QStringLiteral("the cash has run away"); });
+    c.range(g.CurPlanet, 0, PlanetCount - 1, [&] { return QStringLiteral("the current planet"); });
 
     for (std::int32_t i = 0; i <= g.Ships.ub(); ++i)
         CheckShip(c, g, i);
     for (std::int32_t i = 0; i < PresetCount; ++i)
-        CheckRoute(c, g.Presets[i], QStringLiteral("preset %1").arg(i + 1));
+        CheckRoute(c, g.Presets[i], [&] { return QStringLiteral("preset %1").arg(i + 1); });
 
     for (std::int32_t i = 0; i <= g.Pilots.ub(); ++i) {
         const Pilot& p = g.Pilots[i];
         if (p.Active == False16 || p.Ship == -1)
             continue;
-        const QString owner = QStringLiteral("pilot %1").arg(i);
-        c.fail(!g.Ships.contains(p.Ship), owner + QStringLiteral(" flies ship %1, no ship slot").arg(p.Ship));
+        const auto owner = [&] { return QStringLiteral("pilot %1").arg(i); };
+        c.fail(!g.Ships.contains(p.Ship), [&] {
+            return owner() + QStringLiteral(" flies ship %1, no ship slot").arg(p.Ship);
+        });
         if (g.Ships.contains(p.Ship)) {
             const Ship& s = g.Ships[p.Ship];
-            c.fail(!s.inUse() || s.Pilot != i,
-                   owner + QStringLiteral(" flies ship %1, which has pilot %2").arg(p.Ship).arg(s.Pilot));
+            c.fail(!s.inUse() || s.Pilot != i, [&] {
+                return owner() + QStringLiteral(" flies ship %1, which has pilot %2").arg(p.Ship).arg(s.Pilot);
+            });
         }
     }
 
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
         const Enemy& e = g.Enemies[j];
-        const QString owner = QStringLiteral("enemy %1").arg(j);
-        c.range(e.Model, 0, g.ShipModels.ub(), owner + QStringLiteral(" model"));
-        c.range(e.Heading, 0, 48, owner + QStringLiteral(" heading"));
-        c.point(e.PosX, e.PosY, owner + QStringLiteral(" position"));
-        c.point(e.VelX, e.VelY, owner + QStringLiteral(" velocity"));
-        c.point(e.ShotX, e.ShotY, owner + QStringLiteral(" shot"));
-        c.number(e.Strength, owner + QStringLiteral(" strength"));
+        const auto owner = [&] { return QStringLiteral("enemy %1").arg(j); };
+        c.range(e.Model, 0, g.ShipModels.ub(), [&] { return owner() + QStringLiteral(" model"); });
+        c.range(e.Heading, 0, 48, [&] { return owner() + QStringLiteral(" heading"); });
+        c.point(e.PosX, e.PosY, [&] { return owner() + QStringLiteral(" position"); });
+        c.point(e.VelX, e.VelY, [&] { return owner() + QStringLiteral(" velocity"); });
+        c.point(e.ShotX, e.ShotY, [&] { return owner() + QStringLiteral(" shot"); });
+        c.number(e.Strength, [&] { return owner() + QStringLiteral(" strength"); });
         c.fail(e.DestPlanet != EnemyHunting && e.DestPlanet != EnemyIdle
-                   && (e.DestPlanet < 0 || e.DestPlanet >= PlanetCount),
-               owner + QStringLiteral(" heads for planet %1").arg(e.DestPlanet));
+                   && (e.DestPlanet < 0 || e.DestPlanet >= PlanetCount), [&] {
+                       return owner() + QStringLiteral(" heads for planet %1").arg(e.DestPlanet);
+                   });
     }
 
     for (std::int32_t k = 0; k < ShotCount; ++k) {
         const Shot& s = g.Shots[k];
         if (s.Active == False16)
             continue;
-        c.fail(!ValidTarget(s.Target), QStringLiteral("shot %1 target %2 is no target").arg(k).arg(s.Target));
+        c.fail(!ValidTarget(s.Target), [&] {
+            return QStringLiteral("shot %1 target %2 is no target").arg(k).arg(s.Target);
+        });
     }
     return c.problems;
 }
