@@ -249,17 +249,4 @@ void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QSt
     }
 }
 
-void Dot(QPainter& p, int x, int y, QRgb colour)
-{
-    p.setPen(QColor::fromRgb(colour));
-    p.drawPoint(x, y);
-}
-
-void Box(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour)
-{
-    p.setPen(QColor::fromRgb(colour));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(x1, y1, x2 - x1, y2 - y1);
-}
-
 } // namespace kestrov

@@ -50,9 +50,4 @@ void DrawLine(QImage& buffer, int x1, int y1, int x2, int y2, QRgb colour);
 void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QStringView text,
                QStringView suffix = {});
 
-// One pixel.
-void Dot(QPainter& p, int x, int y, QRgb colour);
-// The outline of the box from (x1, y1) to (x2, y2), both corners included.
-void Box(QPainter& p, int x1, int y1, int x2, int y2, QRgb colour);
-
 } // namespace kestrov

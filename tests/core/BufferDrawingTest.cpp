@@ -1,4 +1,5 @@
 #include "core/BufferDrawing.h"
+#include "platform/Blit.h"
 
 #include "support/GameFontsInstalled.h"
 #include "support/HeapAllocations.h"
@@ -46,11 +47,8 @@ std::pair<int, int> InkedRows(const QImage& pic)
 TEST(BufferDrawing, TheBoxIncludesBothCornersAndLeavesItsInsideAlone)
 {
     QImage pic = Blank();
-    {
-        QPainter p(&pic);
-        Box(p, 3, 4, 7, 8, Green);
-        Dot(p, 5, 6, 0xFFBEBEBE);
-    }
+    DrawBox(pic, 3, 4, 7, 8, Green);
+    SetPixelV(pic, 5, 6, 0xFFBEBEBE);
     EXPECT_EQ(pic.pixel(3, 4), Green);
     EXPECT_EQ(pic.pixel(7, 8), Green);
     EXPECT_EQ(pic.pixel(7, 4), Green);
