@@ -1,7 +1,9 @@
 #include "core/FileAccess.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -95,53 +97,132 @@ FileRead ReadRegularFileHead(const QString& path, qint64 bytes)
     return ReadRegular(path, bytes, false);
 }
 
+namespace {
+
+const QString TemporaryMarker = QStringLiteral(".kestrov-partial-");
+constexpr int TemporaryRandomPart = 6;
+
+bool IsAsciiLetterOrDigit(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+QString RandomLettersAndDigits(int count)
+{
+    static const char16_t Alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QChar(Alphabet[QRandomGenerator::global()->bounded(62)]);
+    return text;
+}
+
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes all the bytes to the descriptor; empty on success, else why not.
+QString WriteAll(int fd, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing and names no error is a full disk.
+            const QString why = n < 0 ? SystemError(errno) : QStringLiteral("the disk is full");
+            return QStringLiteral("%1 (only %2 of %3 bytes could be written)").arg(why).arg(written).arg(bytes.size());
+        }
+        written += n;
+    }
+    return {};
+}
+
+} // namespace
+
 QString ReplaceFile(const QString& path, const QByteArray& bytes)
 {
     if (KindOfFile(path) == FileKind::Other)
         return QStringLiteral("something other than a file of the game already has that name");
 
-    // Unbuffered: every write reaches the system at once and its result is
-    // checked here. (A buffered last write would only happen inside
-    // commit(), which does not report its failure.)
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
+    // A link to a file: the file it leads to is replaced and the link stays.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        target = info.canonicalFilePath();
+    const QFileInfo final(target);
+    const QString folder = final.absolutePath() + QLatin1Char('/');
+
+    struct stat old {};
+    const bool hadFile = ::stat(NativePath(target).constData(), &old) == 0;
+
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + QLatin1Char('.') + final.fileName() + TemporaryMarker
+            + RandomLettersAndDigits(TemporaryRandomPart);
+        fd = ::open(NativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return SystemError(errno);
     }
-    if (written < bytes.size()) {
-        // A write cut short sets no error of its own; the next one names the
-        // reason (no space left, file too large).
-        QString why = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-        if (why.isEmpty() || why == QLatin1String("Unknown error"))
-            why = QStringLiteral("the disk is full");
-        file.cancelWriting();
-        return QStringLiteral("%1 (only %2 of %3 bytes could be written)").arg(why).arg(written).arg(bytes.size());
+    if (fd < 0)
+        return SystemError(EEXIST);
+
+    const auto fail = [&](const QString& why) {
+        ::close(fd);
+        ::unlink(NativePath(temporary).constData());
+        return why;
+    };
+    // The new file keeps the old one's permissions.
+    if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return fail(SystemError(errno));
+    if (const QString why = WriteAll(fd, bytes); !why.isEmpty())
+        return fail(why);
+    if (::fsync(fd) != 0)
+        return fail(SystemError(errno));
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(NativePath(temporary).constData());
+        return SystemError(error);
     }
-    if (!file.commit())
-        return file.errorString();
+    if (::rename(NativePath(temporary).constData(), NativePath(target).constData()) != 0) {
+        const int error = errno;
+        ::unlink(NativePath(temporary).constData());
+        return SystemError(error);
+    }
     return {};
 }
 
-bool IsTemporaryFileOf(const QString& fileName, const QString& finalSuffix)
+QString TemporaryFileTarget(const QString& fileName)
 {
-    constexpr int RandomPart = 6;
-    const qsizetype stem = fileName.size() - RandomPart - 1 - finalSuffix.size();
-    if (stem <= 0 || fileName.at(fileName.size() - RandomPart - 1) != QLatin1Char('.'))
-        return false;
-    if (QStringView(fileName).mid(stem, finalSuffix.size()) != finalSuffix)
-        return false;
-    for (qsizetype i = fileName.size() - RandomPart; i < fileName.size(); ++i) {
-        const char16_t c = fileName.at(i).unicode();
-        const bool alnum = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        if (!alnum)
-            return false;
+    const qsizetype markerAt = fileName.size() - TemporaryRandomPart - TemporaryMarker.size();
+    if (markerAt < 2 || !fileName.startsWith(QLatin1Char('.')))
+        return {};
+    if (QStringView(fileName).mid(markerAt, TemporaryMarker.size()) != TemporaryMarker)
+        return {};
+    for (qsizetype i = markerAt + TemporaryMarker.size(); i < fileName.size(); ++i) {
+        if (!IsAsciiLetterOrDigit(fileName.at(i).unicode()))
+            return {};
     }
-    return true;
+    return fileName.mid(1, markerAt - 1);
+}
+
+int RemoveTemporaryFiles(const QString& folder, const std::function<bool(const QString& finalName)>& isTarget)
+{
+    if (folder.isEmpty())
+        return 0;
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral(".*") + TemporaryMarker + QStringLiteral("*")});
+    dir.setFilter(QDir::Files | QDir::System | QDir::Hidden);
+    int removed = 0;
+    for (const QString& f : dir.entryList()) {
+        const QString finalName = TemporaryFileTarget(f);
+        if (!finalName.isEmpty() && isTarget(finalName) && KindOfFile(dir.filePath(f)) == FileKind::Regular
+            && dir.remove(f))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace kestrov

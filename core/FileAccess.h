@@ -8,13 +8,19 @@
 // (/dev/zero). Such a name is never written over either.
 //
 // A file is replaced in one step: the new bytes go to a temporary file
-// beside it (named after it with "." and six letters or digits added), every
-// write is checked as it happens, and only a complete temporary file is
-// renamed over the old one. A failed write (a full disk, a file-size limit)
-// leaves the old file byte for byte and says what happened.
+// beside it, every write is checked as it happens, and only a complete
+// temporary file is renamed over the old one. A failed write (a full disk, a
+// file-size limit) leaves the old file byte for byte and says what happened.
+//
+// The temporary file is hidden and carries a marker no player would type:
+// ".trip.kessave.kestrov-partial-Ab12Cd" stands in for "trip.kessave" while
+// it is written. A program killed in the middle leaves it behind; the clean-
+// up removes exactly the files of that form and nothing a player made (a
+// copy "trip.kessave.backup" stays).
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace kestrov {
@@ -45,9 +51,15 @@ FileRead ReadRegularFileHead(const QString& path, qint64 bytes);
 // refused.
 QString ReplaceFile(const QString& path, const QByteArray& bytes);
 
-// True for the name of a temporary file that ReplaceFile leaves behind when
-// the program is killed in the middle of replacing finalName's file:
-// finalName followed by "." and six letters or digits.
-bool IsTemporaryFileOf(const QString& fileName, const QString& finalSuffix);
+// The name of the file a temporary file of ReplaceFile stands in for: for
+// ".trip.kessave.kestrov-partial-Ab12Cd" that is "trip.kessave"; empty for
+// any name not of exactly that form (a dot, the final name, the marker and
+// six letters or digits).
+QString TemporaryFileTarget(const QString& fileName);
+
+// Removes from the folder the temporary files that ReplaceFile left behind
+// for files whose names the predicate accepts (regular files only).
+// Returns how many were removed.
+int RemoveTemporaryFiles(const QString& folder, const std::function<bool(const QString& finalName)>& isTarget);
 
 } // namespace kestrov

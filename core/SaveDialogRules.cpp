@@ -24,19 +24,9 @@ SavedGameList ListSavedGames(const Game& g)
 
 int RemoveStaleSaveFiles(const Game& g)
 {
-    if (g.AppFolder.isEmpty())
-        return 0;
-    QDir dir(g.AppFolder);
-    dir.setNameFilters({QStringLiteral("*") + SaveFileExtension + QStringLiteral(".*")});
-    dir.setFilter(QDir::Files | QDir::System | QDir::Hidden);
-    int removed = 0;
-    for (const QString& f : dir.entryList()) {
-        if (IsTemporaryFileOf(f, SaveFileExtension)
-            && f.indexOf(QLatin1Char('.')) == f.size() - SaveFileExtension.size() - 7
-            && KindOfFile(dir.filePath(f)) == FileKind::Regular && dir.remove(f))
-            ++removed;
-    }
-    return removed;
+    return RemoveTemporaryFiles(g.AppFolder, [](const QString& finalName) {
+        return finalName.endsWith(SaveFileExtension);
+    });
 }
 
 std::int16_t LoadSaveConfirm(const Game& g)

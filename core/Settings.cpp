@@ -317,8 +317,14 @@ QString TrimmedCheckText(std::int16_t value)
 
 // ---- Options ------------------------------------------------------------------------
 
+int RemoveStaleSettingsFiles(const Game& g)
+{
+    return RemoveTemporaryFiles(g.AppFolder, [](const QString& finalName) { return finalName == SettingsFileName; });
+}
+
 void LoadOptions(Game& g)
 {
+    RemoveStaleSettingsFiles(g);
     EnsureConfigLoaded(g);
     if (const auto sfx = ReadCheckSetting(g, SettingKey::SoundFx)) {
         g.options.SoundFxPreference = *sfx;

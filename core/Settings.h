@@ -75,8 +75,14 @@ std::optional<std::int16_t> ReadCheckSetting(const Game& g, const QString& key);
 // "0" / "1": a check box value as SaveOptions writes it (Str, trimmed).
 QString TrimmedCheckText(std::int16_t value);
 
+// Removes the temporary files a settings write leaves beside the settings
+// file when the program is killed in the middle of it (core/FileAccess.h
+// says how they are named). Returns how many.
+int RemoveStaleSettingsFiles(const Game& g);
+
 // ---- Options --------------------------------------------------------------------
-// Start-up, after the sound start-up: SoundFX_Toggle into the "Sound
+// Start-up, after the sound start-up: the leftovers of a killed settings
+// write removed, then SoundFX_Toggle into the "Sound
 // Effects" box (kept aside while the mixer is down), then Wsize_Toggle into
 // "Low-Res Mode" (a change runs its click rule).
 void LoadOptions(Game& g);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -173,17 +174,50 @@ TEST_F(FileFaultsTest, ANewSettingsFileTakesTheWindowsCodePage)
 
 // ---- Temporary files of a killed save -------------------------------------------------
 
-TEST_F(FileFaultsTest, StaleTemporarySaveFilesAreRemovedWhenTheSaveDialogLists)
+// Leftovers of a killed save or settings write go; every file a player made
+// stays, however much it looks like one (copies, backups, the names the
+// temporary files of earlier versions had).
+TEST_F(FileFaultsTest, OnlyTheLeftoversOfAKilledWriteAreRemoved)
 {
-    for (const char* name : {"trip.kessave", "trip.kessave.Ab12Cd", "other game.kessave.x9Y8z7",
-                             "trip.kessave.tmp", "trip.kessave.Ab12Cd3", "a.b.kessave.Ab12Cd", "trip.kessave.Ab-2Cd",
-                             "notes.txt.Ab12Cd"})
-        WriteFile(QString::fromLatin1(name), "x");
-    QDir(g->AppFolder).mkdir(QStringLiteral("dir.kessave.Ab12Cd"));
+    const QStringList leftovers = {".trip.kessave.kestrov-partial-Ab12Cd", ".other game.kessave.kestrov-partial-x9Y8z7",
+                                   ".KESTROVAN.INI.kestrov-partial-q1W2e3"};
+    const QStringList players = {"trip.kessave", "mybackup.kessave.backup", "notes.kessave.2024v1",
+                                 "trip.kessave.Ab12Cd", ".trip.kessave.Ab12Cd", "trip.kessave.kestrov-partial-Ab12Cd",
+                                 ".trip.kessave.kestrov-partial-Ab12C", ".trip.kessave.kestrov-partial-Ab12Cd3",
+                                 ".trip.kessave.kestrov-partial-Ab-2Cd", ".notes.txt.kestrov-partial-Ab12Cd",
+                                 ".kestrovan.ini.kestrov-partial-Ab12Cd", "KESTROVAN.INI.q1W2e3", "KESTROVAN.INI"};
+    for (const QString& name : leftovers + players)
+        WriteFile(name, "x");
+    QDir(g->AppFolder).mkdir(QStringLiteral(".dir.kessave.kestrov-partial-Ab12Cd"));
+
     EXPECT_EQ(RemoveStaleSaveFiles(*g), 2);
-    EXPECT_EQ(Files(), (QStringList{"a.b.kessave.Ab12Cd", "notes.txt.Ab12Cd", "trip.kessave",
-                                    "trip.kessave.Ab-2Cd", "trip.kessave.Ab12Cd3", "trip.kessave.tmp"}));
+    EXPECT_EQ(RemoveStaleSettingsFiles(*g), 1);
+    QStringList kept = players;
+    kept.sort();
+    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
     EXPECT_EQ(RemoveStaleSaveFiles(*g), 0);
+}
+
+// A write leaves no file but the one it wrote, under the name it was given.
+TEST_F(FileFaultsTest, ReplacingAFileLeavesNoTemporaryFile)
+{
+    ASSERT_TRUE(SaveGame(*g, QStringLiteral("trip"), false).saved());
+    ASSERT_TRUE(WriteSetting(*g, SettingKey::LastTip, QStringLiteral(" 4")));
+    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"KESTROVAN.INI", "trip.kessave"}));
+}
+
+// A saved game reached through a link is replaced where the link leads, and
+// keeps the permissions the player gave it.
+TEST_F(FileFaultsTest, AReplacedFileKeepsItsLinkAndPermissions)
+{
+    WriteFile("real.kessave", "old");
+    ASSERT_TRUE(QFile::setPermissions(g->AppFolder + "real.kessave", QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(g->AppFolder + "real.kessave", g->AppFolder + "linked.kessave"));
+    ASSERT_TRUE(SaveGame(*g, QStringLiteral("linked"), false).saved());
+    EXPECT_TRUE(QFileInfo(g->AppFolder + "linked.kessave").isSymLink());
+    EXPECT_TRUE(Bytes("real.kessave").contains(SaveFileHeader.toLatin1()));
+    EXPECT_EQ(QFile::permissions(g->AppFolder + "real.kessave"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 // ---- A saved game cut short --------------------------------------------------------------

@@ -55,9 +55,11 @@ TEST_F(SaveDialogTest, OkIsEnabledExactlyWhileTheBoxHoldsText)
 TEST_F(SaveDialogTest, OpeningRemovesWhatAKilledSaveLeftBehind)
 {
     WriteFile("trip.kessave", "x");
-    WriteFile("trip.kessave.q1W2e3", "half a save");
+    WriteFile(".trip.kessave.kestrov-partial-q1W2e3", "half a save");
+    WriteFile("trip.kessave.backup", "the player's copy");
     frmSave dialog(*g);
-    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files), QStringList{"trip.kessave"});
+    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"trip.kessave", "trip.kessave.backup"}));
     ASSERT_EQ(dialog.List1()->count(), 1);
     EXPECT_EQ(dialog.List1()->item(0)->text(), QStringLiteral("trip"));
 }
