@@ -10,10 +10,6 @@
 
 namespace kestrov {
 
-namespace {
-const QString NoTarget = QStringLiteral("[no target]");
-}
-
 double Distance(double y1, double x1, double y2, double x2)
 {
     return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));

@@ -4,9 +4,14 @@
 // destination point of a planet target, clearing the flown ship's target
 // with its displays, and the refresh of the cash labels.
 
+#include <QString>
+
 namespace kestrov {
 
 class Game;
+
+// What the destination labels read while no target is held.
+inline const QString NoTarget = QStringLiteral("[no target]");
 
 // Straight-line distance between the points (y1, x1) and (y2, x2).
 double Distance(double y1, double x1, double y2, double x2);

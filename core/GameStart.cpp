@@ -243,12 +243,15 @@ void BuildFreshWorld(Game& g)
     ClearPresets(g);
 }
 
-// The cash labels, the full progress bar, no target. Also clears a target read from a saved game.
+// The cash labels, the full progress bar, no target. Also clears a target
+// read from a saved game, whose name the switch to the loaded flown ship has
+// just shown: the destination label reads "[no target]", as in a new game.
 void FinishWorld(Game& g)
 {
     UpdateCashDisplay(g);
     Progress(g, ProgressSteps);
     ClearTarget(g);
+    g.Cockpit.lblNAV = NoTarget;
     g.GameStopped = 0;
 }
 

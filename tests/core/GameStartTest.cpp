@@ -1,11 +1,13 @@
 #include "core/GameStart.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/SaveGame.h"
 #include "core/TickSteps.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 #include "core/CockpitLayout.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kestrov;
@@ -287,5 +289,29 @@ TEST(StartGame, AnUnreadableSavedGameStartsNoGame)
     EXPECT_FALSE(ui.screenOps.contains("show Cockpit"));
     // A game about to be loaded logs no "Game Start...".
     EXPECT_EQ(g->NewsLogUB(), 0);
+    g->setUi(nullptr);
+}
+
+// A game saved with a planet as its target starts without one: its target
+// displays read as a new game's do, not the saved target's name.
+TEST(StartGame, ALoadedGameShowsNoTargetLikeANewGame)
+{
+    QTemporaryDir dir;
+    auto g = test::MakeGame();
+    test::RecordingUi ui;
+    g->setUi(&ui);
+    g->AppFolder = dir.path() + '/';
+    LayoutCockpit(*g);
+    ASSERT_TRUE(StartGame(*g));
+    g->flown().Target = 3;
+    ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
+
+    g->LoadFileName = QStringLiteral("aimed.kessave");
+    g->LoadRequested = True16;
+    ASSERT_TRUE(StartGame(*g));
+    EXPECT_EQ(g->flown().Target, TargetNone);
+    EXPECT_EQ(g->Cockpit.lblNAV, QStringLiteral("[no target]"));
+    EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("--"));
+    EXPECT_TRUE(g->Cockpit.imgTarget.empty());
     g->setUi(nullptr);
 }
