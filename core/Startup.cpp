@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/PlayerNames.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
 
@@ -99,7 +100,7 @@ const QString CallsignMissingMessage = QStringLiteral("Please enter callsign (pl
 QString NewGameCallsign(const Game& g)
 {
     const QString stored = ReadSetting(g, SettingKey::LastPlayer);
-    return (stored.isEmpty() ? DefaultCallsign : Trim(stored)).left(NameMaxLength);
+    return Trim(KeptName(stored.isEmpty() ? DefaultCallsign : Trim(stored)));
 }
 
 bool ConfirmNewGame(Game& g, const QString& callsign, const QString& shipName)
@@ -110,9 +111,9 @@ bool ConfirmNewGame(Game& g, const QString& callsign, const QString& shipName)
         g.ui().MessageBox(CallsignMissingMessage, MsgButtons::Ok);
         return false;
     }
-    g.PlayerName = Trim(callsign).left(NameMaxLength);
+    g.PlayerName = Trim(KeptName(callsign));
     WriteSetting(g, SettingKey::LastPlayer, g.PlayerName);
-    g.FirstShipName = shipName.left(NameMaxLength);
+    g.FirstShipName = KeptName(shipName);
     return true;
 }
 

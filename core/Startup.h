@@ -40,19 +40,18 @@ QString TipText(std::int64_t n);
 void ShowNextTip(Game& g);
 
 // ---- New-game screen ------------------------------------------------------------------
-// Both name boxes hold at most this many characters (what a saved game keeps).
-constexpr int NameMaxLength = 126;
 inline const QString DefaultCallsign = QStringLiteral("Trader");
 inline const QString DefaultFirstShipName = QStringLiteral("Ship 1");
 extern const QString CallsignMissingMessage;
 // The callsign box as the new-game screen loads: Last_Player (trimmed) when
-// the file holds one, else "Trader". (A stored value of blanks gives an empty
-// box, which the menu then fills with the user's login name.)
+// the file holds one, else "Trader", as a saved game keeps a name
+// (core/PlayerNames.h). (A stored value of blanks gives an empty box, which
+// the menu then fills with the user's login name.)
 QString NewGameCallsign(const Game& g);
-// The start button's checks and stores: a callsign that is empty once
-// trimmed gets the message and nothing changes (false). Otherwise
-// PlayerName = the trimmed callsign, Last_Player written, FirstShipName = the
-// ship name as typed (true).
+// The start button's checks and stores: an empty callsign box gets the
+// message and nothing changes (false); blanks alone pass. Otherwise
+// PlayerName = the callsign as a save keeps it, trimmed; Last_Player
+// written; FirstShipName = the ship name as a save keeps it (true).
 bool ConfirmNewGame(Game& g, const QString& callsign, const QString& shipName);
 
 // ---- Exit ---------------------------------------------------------------------------------

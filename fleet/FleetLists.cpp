@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "core/RecordFile.h"
+#include "core/PlayerNames.h"
 #include "flight/Fleet.h"
 #include "fleet/Pilots.h"
 
@@ -30,18 +30,9 @@ bool Selected(std::int32_t selected, qsizetype rows)
 
 } // namespace
 
-QString EditedName(const QString& typed, const QString& old)
+QString EditedName(const QString& typed)
 {
-    QString kept;
-    kept.reserve(typed.size());
-    for (const QChar ch : typed) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || !IsAnsiText(QString(ch)))
-            continue;
-        kept.append(ch);
-    }
-    kept = Trim(kept).left(MaxEditedNameLength);
-    kept = Trim(kept);
-    return kept.isEmpty() ? old : kept;
+    return Trim(KeptName(typed));
 }
 
 // ---- The pilot roster ----------------------------------------------------------------
@@ -72,7 +63,7 @@ void PilotRosterOk(Game& g)
     for (const PilotRow& row : g.PilotRoster.Rows) {
         Pilot& p = g.Pilots[row.Tag];
         if (row.Text != p.NickName)
-            p.NickName = EditedName(row.Text, p.NickName);
+            p.NickName = EditedName(row.Text);
     }
 }
 
@@ -137,10 +128,11 @@ void ShipListOk(Game& g)
     for (const ShipListRow& row : s.Rows) {
         Ship& ship = g.Ships[row.Tag];
         if (row.Text != ship.Name)
-            ship.Name = EditedName(row.Text, ship.Name);
+            ship.Name = EditedName(row.Text);
     }
-    // With no row selected the flown ship stays: slot 0 may be free.
-    const std::int32_t chosen = Selected(s.Selected, s.Rows.size()) ? s.Rows[s.Selected].Tag : g.CurShip;
+    // With no row selected the choice is fleet slot 0; when that slot is
+    // free the flown ship stays.
+    const std::int32_t chosen = Selected(s.Selected, s.Rows.size()) ? s.Rows[s.Selected].Tag : 0;
     if (g.Ships[chosen].inUse())
         SwitchToShip(g, static_cast<std::int16_t>(chosen));
 }

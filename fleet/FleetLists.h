@@ -4,8 +4,8 @@
 // and choosing the ship to fly. Every action on a row goes through its tag
 // (the pilot's or the ship's slot), never through the row's position.
 //
-// A name edited in place is applied only by OK: trimmed, cut to what a saved
-// game can hold, and left as it was when nothing remains.
+// A name edited in place is applied only by OK: what a saved game can hold of
+// it (core/PlayerNames.h), trimmed of blanks; blanks alone leave it empty.
 
 #include <QString>
 
@@ -13,14 +13,8 @@ namespace kestrov {
 
 class Game;
 
-// The longest nickname or ship name a saved game keeps.
-constexpr int MaxEditedNameLength = 126;
-
-// The name an in-place edit leaves: the typed text without characters a
-// saved game cannot store (line breaks, tabs, other control characters and
-// characters outside Windows-1252), trimmed of blanks, at most 126
-// characters; `old` when that leaves nothing.
-QString EditedName(const QString& typed, const QString& old);
+// The name an in-place edit leaves: KeptName of the typed text, trimmed.
+QString EditedName(const QString& typed);
 
 // ---- The pilot roster ----------------------------------------------------------
 // One row per hired pilot in slot order: nickname, portrait, real name,

@@ -3,6 +3,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/PlayerNames.h"
 #include "core/ShipSprites.h"
 #include "core/TickSteps.h"
 #include "fleet/Pilots.h"
@@ -74,7 +75,8 @@ void CompactFleet(Game& g)
 
     g.Ships[gap] = g.Ships[source];
     g.Ships[source].Heading = 0;
-    // The pilot flies the ship in its new slot.
+    // The pilot flies the ship in its new slot, and the freed slot keeps none.
+    g.Ships[source].Pilot = -1;
     const std::int32_t pilot = g.Ships[gap].Pilot;
     if (pilot != -1 && g.Pilots.contains(pilot))
         g.Pilots[pilot].Ship = gap;
@@ -96,7 +98,7 @@ QString AskShipName(Game& g, std::int32_t ship, bool isNew)
 
     g.ui().OpenScreen(ScreenId::GetName);
 
-    const QString result = prompt.txtName.left(MaxShipNameLength);
+    const QString result = KeptName(prompt.txtName);
     g.GetName = GetNameState{};
     return result;
 }

@@ -20,17 +20,15 @@ void SwitchToShip(Game& g, std::int16_t i);
 
 // Closes one gap of the fleet: the last ship in use moves into the last free
 // slot of the first run of free slots that has a ship in use after it (its
-// pilot follows it); the slot it leaves is freed. A moved flown ship stays
-// flown. Without such a gap nothing changes.
+// pilot follows it); the slot it leaves is freed, without a pilot. A moved
+// flown ship stays flown. Without such a gap nothing changes.
 void CompactFleet(Game& g);
 
 // Asks the player for the name of ship `ship` (whose model is set) in the
 // modal prompt frmGetName, proposing its name or "Ship" and its slot number
-// + 1, and returns what was typed (an empty text is a valid answer), at most
-// MaxShipNameLength characters. isNew: the ship was just bought.
+// + 1, and returns what was typed (an empty text is a valid answer) as a
+// saved game keeps it (KeptName, core/PlayerNames.h): not trimmed. isNew:
+// the ship was just bought.
 QString AskShipName(Game& g, std::int32_t ship, bool isNew);
-
-// The longest ship name a saved game can hold.
-constexpr int MaxShipNameLength = 126;
 
 } // namespace kestrov

@@ -4,6 +4,7 @@
 #include "core/ErrorBoundary.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/PlayerNames.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "core/Startup.h"
@@ -100,7 +101,7 @@ void App::newGame()
     // empty box gets the user's login name.
     frmClient& screen = screens().get<frmClient>(ScreenId::Client);
     if (screen.txtPlayer()->text().isEmpty())
-        screen.txtPlayer()->setText(Trim(LoggedOnUserName()).left(NameMaxLength));
+        screen.txtPlayer()->setText(Trim(KeptName(LoggedOnUserName())));
     screens().open(ScreenId::Client);
     screens().unload(ScreenId::Client);
 }

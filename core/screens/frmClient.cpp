@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Startup.h"
+#include "core/screens/NameEntry.h"
 #include "core/screens/ScreenHost.h"
 #include "core/screens/Shell.h"
 #include "core/screens/PictureButton.h"
@@ -35,7 +36,7 @@ frmClient::frmClient(const ScreenContext& ctx)
     auto* lblPrompt = new QLabel(QStringLiteral("Enter a name for your first ship:"), this);
     txtName_ = new QLineEdit(DefaultFirstShipName, this);
     for (QLineEdit* box : {txtPlayer_, txtName_}) {
-        box->setMaxLength(NameMaxLength);
+        MakeNameEntry(box);
         box->setMinimumWidth(240);
         box->installEventFilter(this);
     }

@@ -1,5 +1,6 @@
 #include "fleet/screens/FleetLook.h"
 
+#include "core/screens/NameEntry.h"
 #include "core/screens/ScreenStyle.h"
 #include "fleet/FleetLists.h"
 #include "resources/Pictures.h"
@@ -34,7 +35,7 @@ QWidget* NameEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setMaxLength(MaxEditedNameLength);
+        MakeNameEntry(line);
     return editor;
 }
 

@@ -1,6 +1,7 @@
 #include "flight/screens/frmGetName.h"
 
 #include "core/Game.h"
+#include "core/screens/NameEntry.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/Fleet.h"
@@ -35,7 +36,7 @@ frmGetName::frmGetName(Game& g, QWidget* parent) : QDialog(parent, Qt::Tool), g_
 
     txtName_ = new QLineEdit(this); // first in tab order
     txtName_->setGeometry(74, 38, 186, 22);
-    txtName_->setMaxLength(MaxShipNameLength);
+    MakeNameEntry(txtName_);
     txtName_->setText(state.txtName);
     txtName_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
     txtName_->installEventFilter(this);

@@ -1,6 +1,7 @@
 // Start-up rules: the display check, the program folder, the tip of the
 // moment and the new-game screen's check.
 #include "core/Game.h"
+#include "core/PlayerNames.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "support/RecordingUi.h"
@@ -199,14 +200,18 @@ TEST_F(NewGameTest, TheCallsignBoxStartsFromTheLastPlayer)
     WriteSetting(*g, SettingKey::LastPlayer, QStringLiteral("   "));
     EXPECT_EQ(NewGameCallsign(*g), QString()); // the menu then uses the login name
     WriteSetting(*g, SettingKey::LastPlayer, QString(200, QLatin1Char('x')));
-    EXPECT_EQ(NewGameCallsign(*g).size(), NameMaxLength);
+    EXPECT_EQ(NewGameCallsign(*g).size(), MaxNameLength);
 }
 
-TEST_F(NewGameTest, NamesAreCutToTheSavedGameLimit)
+TEST_F(NewGameTest, NamesKeepWhatASavedGameHolds)
 {
     EXPECT_TRUE(ConfirmNewGame(*g, QString(300, QLatin1Char('c')), QString(300, QLatin1Char('s'))));
-    EXPECT_EQ(g->PlayerName.size(), NameMaxLength);
-    EXPECT_EQ(g->FirstShipName.size(), NameMaxLength);
+    EXPECT_EQ(g->PlayerName.size(), MaxNameLength);
+    EXPECT_EQ(g->FirstShipName.size(), MaxNameLength);
+    // The callsign is trimmed, the ship's name is kept as typed.
+    EXPECT_TRUE(ConfirmNewGame(*g, QString::fromUtf8(" Zoë ✓ 星\n"), QString::fromUtf8("Kite\u200F ✓")));
+    EXPECT_EQ(g->PlayerName, QString::fromUtf8("Zoë"));
+    EXPECT_EQ(g->FirstShipName, QStringLiteral("Kite "));
 }
 
 } // namespace

@@ -84,27 +84,27 @@ TEST(PilotRoster, OkAppliesTrimmedRenamesCancelDropsThem)
     Fleet f;
     LoadPilotRoster(*f);
     f.g->PilotRoster.Rows[0].Text = "  Annie  ";
-    f.g->PilotRoster.Rows[1].Text = "";
+    f.g->PilotRoster.Rows[1].Text = "   ";
     PilotRosterOk(*f);
     EXPECT_EQ(f.g->Pilots[0].NickName, "Annie");
-    EXPECT_EQ(f.g->Pilots[2].NickName, "Bo"); // an edit to empty keeps the name
+    EXPECT_EQ(f.g->Pilots[2].NickName, ""); // renamed to blanks: no name
     EXPECT_EQ(f.g->Pilots[3].NickName, "Cy");
 }
 
-TEST(PilotRoster, EditedNamesKeepOnlyWhatASavedGameHolds)
+TEST(PilotRoster, EditedNamesKeepOnlyWhatASavedGameHoldsTrimmed)
 {
     struct Case { QString typed; QString kept; };
     const Case cases[] = {
         {"  Ann  ", "Ann"},
-        {"", "Old"},
-        {"   ", "Old"},
+        {"", ""},
+        {"   ", ""},
         {"A\tn\nn", "Ann"},
         {QString::fromUtf8("Zoë 日本"), QString::fromUtf8("Zoë")},
         {QString(200, 'x'), QString(126, 'x')},
         {QStringLiteral(" ") + QString(125, 'y') + QStringLiteral(" z"), QString(125, 'y')},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EditedName(c.typed, "Old"), c.kept) << c.typed.toStdString();
+        EXPECT_EQ(EditedName(c.typed), c.kept) << c.typed.toStdString();
 }
 
 TEST(PilotRoster, FireRemovesOnlyTheSelectedRow)
@@ -193,19 +193,27 @@ TEST(ShipList, OkRenamesThenFliesTheSelectedShip)
     Fleet f;
     LoadShipList(*f);
     f.g->ShipList.Rows[2].Text = "  Falcon ";
-    f.g->ShipList.Rows[1].Text = "\t";
+    f.g->ShipList.Rows[1].Text = " \t ";
     f.g->ShipList.Selected = 2;
     ShipListOk(*f);
     EXPECT_EQ(f.g->CurShip, 3);
     EXPECT_EQ(f.g->Ships[3].Name, "Falcon");
-    EXPECT_EQ(f.g->Ships[1].Name, "Wren");
+    EXPECT_EQ(f.g->Ships[1].Name, ""); // renamed to blanks: no name
     EXPECT_EQ(f.g->Cockpit.lblShipName, "Falcon");
     EXPECT_EQ(f.g->Cockpit.imgPilot, (PictureRef{"imlCombined", 3}));
 }
 
-TEST(ShipList, OkWithNoRowSelectedKeepsTheFlownShip)
+TEST(ShipList, OkWithNoRowSelectedFliesSlotZeroWhenItHoldsAShip)
 {
-    // Slot 0 is free (its ship was lost while flown); Kite is flown.
+    // Kite is flown; no row is selected: the ship in slot 0 takes over.
+    Fleet e;
+    SwitchToShip(*e.g, 3);
+    LoadShipList(*e);
+    ShipListOk(*e);
+    EXPECT_EQ(e.g->CurShip, 0);
+    EXPECT_EQ(e.g->Cockpit.lblShipName, "Lark");
+
+    // Slot 0 is free (its ship was lost while flown): Kite stays flown.
     Fleet f;
     SwitchToShip(*f.g, 3);
     f.g->Ships[0].Heading = 0;

@@ -216,6 +216,7 @@ TEST(CompactFleet, ThePilotFollowsItsShip)
     CompactFleet(*g);
     EXPECT_EQ(g->Ships[2].Pilot, 1);
     EXPECT_EQ(g->Pilots[1].Ship, 2);
+    EXPECT_EQ(g->Ships[3].Pilot, -1); // the freed slot keeps no pilot
 }
 
 TEST(CompactFleet, AMovedFlownShipStaysFlownWhereItWas)

@@ -164,7 +164,7 @@ TEST(ShipListScreen, ListsRenamesAndSwitches)
     EXPECT_FALSE(g->Cockpit.imgPilotVisible);
 }
 
-TEST(ShipListScreen, OkWithoutSelectionAndCancelKeepTheFlownShip)
+TEST(ShipListScreen, OkWithoutSelectionFliesSlotZeroAndCancelKeepsTheFlownShip)
 {
     auto g = GameWithPilots();
     g->CurShip = 1;
@@ -172,8 +172,9 @@ TEST(ShipListScreen, OkWithoutSelectionAndCancelKeepTheFlownShip)
         frmListShips fleet(*g);
         fleet.show();
         fleet.cmdOK()->click();
-        EXPECT_EQ(g->CurShip, 1);
+        EXPECT_EQ(g->CurShip, 0);
     }
+    g->CurShip = 1;
     frmListShips fleet(*g);
     fleet.show();
     fleet.ListView1()->topLevelItem(0)->setSelected(true);
@@ -194,6 +195,11 @@ TEST(NameEditor, HoldsAtMostWhatASavedGameKeeps)
     auto* editor = qobject_cast<QLineEdit*>(fleet.ListView1()->indexWidget(fleet.ListView1()->currentIndex()));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->maxLength(), 126);
+    // A name entry (tests/screens/NameEntryTest.cpp): the box shows what a
+    // save keeps as the player types.
+    editor->clear();
+    editor->insert(QString::fromUtf8("Zoë ✓ 星\n"));
+    EXPECT_EQ(editor->text(), QString::fromUtf8("Zoë  "));
 }
 
 TEST(RouteEditorScreen, ShowsTheRouteAndWritesItOnOk)

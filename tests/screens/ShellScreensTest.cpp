@@ -4,6 +4,7 @@
 #include "core/SoundFakeMixer.h"
 #include "core/Startup.h"
 #include "core/screens/App.h"
+#include "core/screens/NameEntry.h"
 #include "core/screens/ScreenHost.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmAbout.h"
@@ -199,6 +200,9 @@ TEST_F(ShellScreens, TheNewGameScreenChecksTheCallsignAndStartsTheGame)
     EXPECT_EQ(client.txtName()->text(), QStringLiteral("Ship 1"));
     EXPECT_EQ(client.txtPlayer()->maxLength(), 126);
     EXPECT_EQ(client.txtName()->maxLength(), 126);
+    // Both are name entries (tests/screens/NameEntryTest.cpp).
+    EXPECT_NE(dynamic_cast<const NameValidator*>(client.txtPlayer()->validator()), nullptr);
+    EXPECT_NE(dynamic_cast<const NameValidator*>(client.txtName()->validator()), nullptr);
 
     client.txtPlayer()->setText(QString());
     client.cmdConnect()->click();
