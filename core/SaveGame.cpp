@@ -332,12 +332,14 @@ void CheckRoute(SavedWorldChecker& c, const Route& r, const QString& owner)
         auto wp = [&](const char* field) {
             return [&, field] { return owner + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
         };
-        c.range(w.Action, ActionBuy, ActionFuel, wp("action"));
-        c.range(w.Amount, AmountMax, MaxQuantity, wp("amount"));
+        // Any amount and any current waypoint number a route can hold is
+        // sound (the waypoint actions and the autopilot bring them into
+        // range). A waypoint without an action does nothing, and may come
+        // from a route row without a commodity (item -1).
+        c.range(w.Action, 0, ActionFuel, wp("action"));
         c.range(w.Planet, 0, PlanetCount - 1, wp("planet"));
-        c.range(w.Item, 0, CommodityCount - 1, wp("item"));
+        c.range(w.Item, w.Action == 0 ? -1 : 0, CommodityCount - 1, wp("item"));
     }
-    c.quantity(r.Current, name("waypoint number"));
     c.flag(r.Running, name("running switch"));
 }
 
@@ -623,6 +625,11 @@ SaveResult SaveGame(Game& g, const QString& name, bool confirmOverwrite)
         return failed(e.text());
     }
     // Never leave a file behind that the loader would refuse.
+    if (bytes.size() > MaxSaveFileBytes) {
+        return failed(QStringLiteral("the game would take %1 MB, more than the %2 MB a saved game may hold")
+                          .arg((bytes.size() + (1 << 20) - 1) >> 20)
+                          .arg(MaxSaveFileBytes >> 20));
+    }
     {
         SavedGame readBack;
         bool wrongVersion = false;

@@ -40,10 +40,11 @@ inline const QString LoadDialogUnsupportedMessage =
     QStringLiteral("Error loading saved game, unsupported version -- too many changes..");
 inline const QString LoadErrorPrefix = QStringLiteral("An error occurrred loading this saved game: ");
 
-// Sane limits of the tables a file may hold.
-constexpr std::int32_t MaxSavedShips = 1000;
-constexpr std::int32_t MaxSavedWaypoints = 1000;
-constexpr std::int32_t MaxSavedPilots = 1000;
+// Limits of the tables a file may hold: those the game grows are the game's
+// own limits (core/WorldRecords.h), so every world the game makes saves.
+constexpr std::int32_t MaxSavedShips = MaxFleetSlots;
+constexpr std::int32_t MaxSavedWaypoints = MaxRouteWaypoints;
+constexpr std::int32_t MaxSavedPilots = MaxPilotSlots;
 constexpr std::int32_t MaxSavedEngines = 10000;
 constexpr std::int32_t MaxSavedNewsLines = 1000000;
 // Files larger than this are not read at all.

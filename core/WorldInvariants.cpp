@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrov {
@@ -64,7 +65,8 @@ bool ValidTarget(std::int32_t t)
 template <class Owner>
 void CheckRoute(Checker& c, const Route& r, const Owner& owner)
 {
-    c.range(r.Count, 0, r.Waypoints.size(), [&] { return owner() + QStringLiteral(" route length"); });
+    c.range(r.Count, 0, std::min(r.Waypoints.size(), MaxRouteWaypoints),
+            [&] { return owner() + QStringLiteral(" route length"); });
     for (std::int32_t w = 0; w < r.Count && w < r.Waypoints.size(); ++w) {
         const Waypoint& p = r.Waypoints[w];
         const auto at = [&] { return owner() + QStringLiteral(" waypoint %1").arg(w); };
@@ -109,6 +111,22 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
     c.point(s.PosX, s.PosY, [&] { return owner() + QStringLiteral(" position"); });
     c.point(s.VelX, s.VelY, [&] { return owner() + QStringLiteral(" velocity"); });
     c.point(s.DestX, s.DestY, [&] { return owner() + QStringLiteral(" destination"); });
+    if (s.Target >= 0 && s.Target < PlanetCount) {
+        // A planet target's destination point is that planet's, by the rule
+        // of the flown ship or of the others (they differ by far less than
+        // this): never the point a ship had before in that slot.
+        constexpr double Tolerance = 250;
+        const Planet& p = g.Planets[s.Target];
+        const Planet& home = g.Planets[0];
+        c.fail(std::abs(s.DestY - (p.PosY - home.PosY - g.ViewMargin)) > Tolerance
+                   || std::abs(s.DestX - (p.PosX - home.PosX - g.ViewMargin)) > Tolerance,
+               [&] {
+                   return owner() + QStringLiteral(" heads for planet %1 but its destination (%2, %3) lies elsewhere")
+                                        .arg(s.Target)
+                                        .arg(s.DestY)
+                                        .arg(s.DestX);
+               });
+    }
     c.number(s.Mass, [&] { return owner() + QStringLiteral(" mass"); });
     c.number(s.WeaponCharge, [&] { return owner() + QStringLiteral(" weapon charge"); });
     CheckRoute(c, s.Route, owner);
@@ -126,6 +144,8 @@ QStringList CheckWorldInvariants(const Game& g)
     c.fail(std::abs(g.Cash.toDouble()) > MaxMagnitude, [&] { return QStringLiteral("the cash has run away"); });
     c.range(g.CurPlanet, 0, PlanetCount - 1, [&] { return QStringLiteral("the current planet"); });
 
+    c.range(g.Ships.size(), 1, MaxFleetSlots, [&] { return QStringLiteral("the fleet's slots"); });
+    c.range(g.Pilots.size(), 0, MaxPilotSlots, [&] { return QStringLiteral("the pilots' slots"); });
     for (std::int32_t i = 0; i <= g.Ships.ub(); ++i)
         CheckShip(c, g, i);
     for (std::int32_t i = 0; i < PresetCount; ++i)

@@ -77,14 +77,19 @@ void ShowCandidate(Game& g, std::int32_t& index)
     s.lblName = c.RealName;
 }
 
-void HirePilot(Game& g, std::int32_t index)
+bool HirePilot(Game& g, std::int32_t index)
 {
     std::int32_t hired = 0;
     for (const Pilot& p : g.Pilots)
         if (p.Active == True16)
             ++hired;
-    if (hired >= g.PilotsUB())
+    if (hired >= g.PilotsUB()) {
+        if (g.Pilots.size() >= MaxPilotSlots) {
+            g.ui().MessageBox(RosterFullMessage());
+            return false;
+        }
         g.Pilots.redimPreserve(g.PilotsUB() + 1);
+    }
 
     std::int32_t slot = 0;
     while (g.Pilots[slot].Active == True16)
@@ -115,6 +120,7 @@ void HirePilot(Game& g, std::int32_t index)
     } else {
         p.Ship = -1;
     }
+    return true;
 }
 
 void FirePilot(Game& g, std::int32_t pilot)
@@ -195,9 +201,15 @@ void ShowNextCandidate(Game& g)
     ShowCandidate(g, g.HiringAgency.CandidateIndex);
 }
 
-void HireCandidateOnView(Game& g)
+bool HireCandidateOnView(Game& g)
 {
-    HirePilot(g, g.HiringAgency.CandidateIndex);
+    return HirePilot(g, g.HiringAgency.CandidateIndex);
+}
+
+QString RosterFullMessage()
+{
+    return QStringLiteral("Your roster is full: %1 pilots is the most you can keep. Fire a pilot to hire another.")
+        .arg(MaxPilotSlots - 1);
 }
 
 } // namespace kestrov

@@ -9,6 +9,7 @@
 // portrait counts in imlFemale or imlMale by sex; a hired pilot's counts in
 // imlCombined, the men first.
 
+#include <QString>
 #include <cstdint>
 
 namespace kestrov {
@@ -33,8 +34,11 @@ void ShowCandidate(Game& g, std::int32_t& index);
 // Hires candidate `index` into the first free pilot slot (the table grows by
 // one slot when fewer than one would stay free), free of charge. The pilot
 // flies the flown ship when it has none, and the cockpit shows the portrait;
-// otherwise the pilot waits in the roster without a ship.
-void HirePilot(Game& g, std::int32_t index);
+// otherwise the pilot waits in the roster without a ship. A roster that
+// would need more than MaxPilotSlots slots hires no one: false, after
+// RosterFullMessage, and nothing changes.
+bool HirePilot(Game& g, std::int32_t index);
+QString RosterFullMessage();
 
 // Frees pilot slot `pilot` and takes the pilot off every ship it flies
 // (free slots included); those ships stop running their routes, and the
@@ -57,7 +61,8 @@ void LoadHiringAgency(Game& g);
 // Back and Next: the previous or next candidate, wrapping around.
 void ShowPreviousCandidate(Game& g);
 void ShowNextCandidate(Game& g);
-// Hire: the candidate on view joins; the agency then closes.
-void HireCandidateOnView(Game& g);
+// Hire: the candidate on view joins (true; the agency then closes), or the
+// roster is full (false; the agency stays open).
+bool HireCandidateOnView(Game& g);
 
 } // namespace kestrov

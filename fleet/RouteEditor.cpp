@@ -1,6 +1,7 @@
 #include "fleet/RouteEditor.h"
 
 #include "core/Game.h"
+#include "core/Numbers.h"
 #include "fleet/Routes.h"
 #include "resources/Pictures.h"
 
@@ -49,6 +50,16 @@ std::int32_t ListedCommodities()
     return std::min(Pictures().count(CommodityIcons) - 1, CommodityCount);
 }
 
+// A route holds at most MaxRouteWaypoints: one more is refused before its
+// dialog opens.
+bool RouteIsFull(Game& g)
+{
+    if (g.RouteEditor.Rows.size() < MaxRouteWaypoints)
+        return false;
+    g.ui().MessageBox(QStringLiteral("A route can hold no more than %1 waypoints.").arg(Format(MaxRouteWaypoints, QStringLiteral("#,###"))));
+    return true;
+}
+
 } // namespace
 
 // ---- The route editor --------------------------------------------------------------
@@ -78,12 +89,16 @@ void RouteEditorActivated(Game& g)
 
 void AddTradeWaypoint(Game& g)
 {
+    if (RouteIsFull(g))
+        return;
     g.ui().OpenScreen(ScreenId::WayPadd);
     RouteEditorActivated(g);
 }
 
 void AddFuelStop(Game& g)
 {
+    if (RouteIsFull(g))
+        return;
     g.ui().OpenScreen(ScreenId::WayPaddFuelStop);
     RouteEditorActivated(g);
 }

@@ -26,7 +26,8 @@ void LoadRouteEditor(Game& g);
 // <ship>]"; a ship without a pilot keeps the design caption.
 void RouteEditorActivated(Game& g);
 // Trade and Fuel: the add-waypoint dialogs, modal; a row confirmed there is
-// appended, not selected.
+// appended, not selected. A list of MaxRouteWaypoints rows takes no more:
+// a message, and no dialog.
 void AddTradeWaypoint(Game& g);
 void AddFuelStop(Game& g);
 // Delete: the selected row goes; the row above it is selected (the new first

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
+#include "fleet/Autopilot.h"
 #include "flight/Fleet.h"
 #include "planets/PlanetScreen.h"
 #include "planets/Prices.h"
@@ -106,6 +107,12 @@ void ShowShipSalesCash(Game& g)
 
 } // namespace
 
+QString FleetFullMessage()
+{
+    return QStringLiteral("Your fleet is full: %1 ships is the most you can own. Trade in your ship to buy this one.")
+        .arg(MaxFleetSlots - 1);
+}
+
 double YearlyDepreciation(Currency price, double inflation)
 {
     return price / (2 * (inflation > 0 ? inflation : 1.0));
@@ -182,8 +189,14 @@ bool BuyShip(Game& g)
     if (model < 0 || model >= ShipModelsForSale)
         return false;
 
-    // The fleet always keeps a free slot.
-    if (CountUsedShips(g) == g.ShipsUB() && !tradeIn)
+    // The fleet always keeps a free slot, and never holds more than
+    // MaxFleetSlots slots.
+    const bool grow = CountUsedShips(g) == g.ShipsUB() && !tradeIn;
+    if (grow && g.Ships.size() >= MaxFleetSlots) {
+        g.ui().MessageBox(FleetFullMessage());
+        return false;
+    }
+    if (grow)
         g.Ships.redimPreserve(g.ShipsUB() + 1);
 
     std::int32_t cost = CLng(CataloguePrice(g, g.ShipModels[model], g.CurPlanet));
@@ -204,6 +217,9 @@ bool BuyShip(Game& g)
     FillNewShip(g, slot, model);
     if (tradeIn)
         SwitchToShip(g, static_cast<std::int16_t>(slot));
+    // The new ship's target is this planet: its destination point is this
+    // planet's too, not the point a ship that had the slot before flew to.
+    SetPlanetDestination(g, slot);
     UpdateCashDisplay(g);
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include "core/Currency.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace kestrov {
@@ -36,8 +37,10 @@ void SetTradeIn(Game& g, bool tradeIn);
 
 // Buy: the shown model, as it was when the button was pressed. Returns
 // true when the purchase went through and the store closes; false when it
-// was refused ("You need an additional ...") and the store stays open.
+// was refused ("You need an additional ...", or FleetFullMessage when the
+// fleet would need more than MaxFleetSlots slots) and the store stays open.
 bool BuyShip(Game& g);
+QString FleetFullMessage();
 
 // Sell: the flown ship for its sale value. Returns true when it was sold
 // (the store and the planet screen close); false when it is the last ship

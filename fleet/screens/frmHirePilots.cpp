@@ -108,8 +108,8 @@ void frmHirePilots::cmdNext_Click()
 
 void frmHirePilots::cmdHire_Click()
 {
-    HireCandidateOnView(g_);
-    done(QDialog::Accepted);
+    if (HireCandidateOnView(g_))
+        done(QDialog::Accepted);
 }
 
 void frmHirePilots::cmdCancel_Click()

@@ -439,7 +439,8 @@ TEST_F(DamagedFileTest, LinksOfAPlayedGame)
         {"portrait", [](Game& g) { g.Pilots[2].Portrait = 26; }},
         {"waypoint planet", [](Game& g) { g.Ships[2].Route.Waypoints[1].Planet = 41; }},
         {"waypoint item", [](Game& g) { g.Ships[2].Route.Waypoints[0].Item = 15; }},
-        {"waypoint action", [](Game& g) { g.Ships[2].Route.Waypoints[0].Action = 0; }},
+        {"waypoint action", [](Game& g) { g.Ships[2].Route.Waypoints[0].Action = 4; }},
+        {"buy waypoint without a commodity", [](Game& g) { g.Ships[2].Route.Waypoints[0].Item = -1; }},
         {"preset planet", [](Game& g) { g.Presets[1].Waypoints[0].Planet = -1; }},
         {"ship without mass", [](Game& g) { g.Ships[3].Mass = 0; }},
         // Each would soon overflow the speed once the ship thrusts.

@@ -67,6 +67,21 @@ TEST(WorldInvariants, AWorldBrokenOnPurposeIsCaught)
          },
          "ship 0 waypoint 0 planet 41"},
         {"route longer than its table", [](Game& g) { g.Presets[2].Count = 4; }, "preset 3 route length"},
+        {"route past the longest",
+         [](Game& g) {
+             g.Presets[0].Waypoints.redim(MaxRouteWaypoints);
+             g.Presets[0].Count = MaxRouteWaypoints + 1;
+         },
+         "preset 1 route length"},
+        {"fleet past its slots", [](Game& g) { g.Ships.redimPreserve(MaxFleetSlots); }, "the fleet's slots"},
+        {"roster past its slots", [](Game& g) { g.Pilots.redimPreserve(MaxPilotSlots); }, "the pilots' slots"},
+        {"planet target with a stray destination",
+         [](Game& g) {
+             g.Ships[1].Target = 5;
+             g.Ships[1].DestY = g.Planets[5].PosY - g.Planets[0].PosY - g.ViewMargin;
+             g.Ships[1].DestX = g.Planets[5].PosX - g.Planets[0].PosX - g.ViewMargin + 28'000;
+         },
+         "ship 1 heads for planet 5 but its destination"},
         {"enemy of no model", [](Game& g) { g.Enemies[9].Model = 40; }, "enemy 9 model 40"},
         {"enemy bound for no planet", [](Game& g) { g.Enemies[3].DestPlanet = 77; }, "enemy 3 heads for planet 77"},
         {"shot after no target",

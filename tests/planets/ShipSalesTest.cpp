@@ -367,3 +367,35 @@ TEST_F(ShipSales, ANegativeSaleValueLowersTheCash)
     ASSERT_TRUE(SellShip(*g));
     EXPECT_EQ(g->Cash, Currency(100 - 6500));
 }
+
+// A ship bought at a planet heads for that planet's point, also in a slot
+// whose last ship was bound for a point far away (and as the flown ship,
+// after a trade-in, by the flown ship's rule).
+TEST_F(ShipSales, ABoughtShipHeadsForThePlanetItWasBoughtAt)
+{
+    g->CurPlanet = 4;
+    test::SetUnitPrice(*g, CommodityGoldOre, 4, Currency(30));
+    addShip(1, "Old Tern");
+    g->Ships[1].Heading = 0; // sold; its record keeps where it flew
+    g->Ships[1].Target = 9;
+    g->Ships[1].DestY = 28'000;
+    g->Ships[1].DestX = -5'000;
+    const Planet& at = g->Planets[4];
+    const Planet& home = g->Planets[0];
+
+    open();
+    ASSERT_TRUE(BuyShip(*g));
+    const Ship& bought = g->Ships[1];
+    EXPECT_EQ(bought.Target, 4);
+    EXPECT_EQ(bought.DestY, at.PosY - home.PosY - g->ViewMargin);
+    EXPECT_EQ(bought.DestX, at.PosX - home.PosX - g->ViewMargin);
+
+    g->Ships[0].DestY = 28'000;
+    open();
+    SetTradeIn(*g, true);
+    ASSERT_TRUE(BuyShip(*g));
+    const Ship& flown = g->flown();
+    EXPECT_EQ(g->CurShip, 0);
+    EXPECT_EQ(flown.DestY, at.PosY - home.PosY - flown.PosX + g->ViewMargin + 185);
+    EXPECT_EQ(flown.DestX, at.PosX - home.PosX - flown.PosX + g->ViewMargin + 175);
+}

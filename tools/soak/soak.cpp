@@ -4,27 +4,42 @@
 //   kestrov_soak TICKS [SEED]
 // The input comes from its own seeded generator, so a run is repeated
 // exactly by its seed: cockpit keys pressed and released, clicks on the lidar
-// and in the viewport, landings with buying and selling on the planet,
-// answers to every question, saves and loads, and a new game whenever one
+// and in the viewport, landings with buying and selling on the planet, ships
+// bought (with and without a trade-in) and sold, pilots hired, renamed,
+// assigned and fired, routes and presets edited with typed amounts, ships
+// renamed and chosen in the fleet list, jumps through the gates, names typed
+// (odd ones too: control characters, marks, characters a saved game cannot
+// hold), answers to every question, saves and loads (a save that is refused
+// or a file that does not load fails the soak), and a new game whenever one
 // ends. Exit status 0 when every tick left a sound world; otherwise the
 // first broken tick is reported with what broke and the status is 1.
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
+#include "core/PlayerNames.h"
 #include "core/Random.h"
 #include "core/SaveGame.h"
 #include "core/WorldInvariants.h"
+#include "fleet/FleetLists.h"
+#include "fleet/Pilots.h"
+#include "fleet/RouteEditor.h"
 #include "flight/CockpitKeys.h"
+#include "flight/Dashboard.h"
 #include "flight/Fleet.h"
+#include "flight/JumpScreen.h"
 #include "flight/MousePicking.h"
 #include "planets/Landing.h"
+#include "planets/PlanetScreen.h"
+#include "planets/ShipSales.h"
+#include "planets/StoreScreens.h"
 #include "planets/Trading.h"
 #include "platform/KeyCodes.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -45,6 +60,15 @@ constexpr int SoakKeys[] = {
 };
 constexpr int SoakShifts[] = {0, 0, 0, 0, ShiftBit, CtrlBit, AltBit};
 
+// Amounts a player may type into the buy/sell waypoint dialog.
+const char* const SoakAmounts[] = {"10", "1", "0", "-1", "-25", "12.5", "3.5", "abc", "7 crates", " 40 ",
+                                   "2000000000", "2147483647", "-2147483648", "99999999999", "-99999999999",
+                                   "1e9", "MAX", "max"};
+// Names a player may type or paste: plain ones and odd ones.
+const char* const SoakNames[] = {"Kite", "  Heron  ", "", "   ", "Zo\u00eb \u2713 \u661f", "Ann\nBo", "\tTab",
+                                 "\u200fRamos\u202e", "\U0001F680 Lark", "Caf\u00e9 \u20ac", "\x7f\x01",
+                                 "Ship 1"};
+
 class Soak;
 
 // The UI of the soak: answers every question at random and, on the planet
@@ -58,6 +82,12 @@ public:
     double Now() override { return 45000.0; }
 
 private:
+    void OnPlanet(Game& g);
+    void InShipyard(Game& g);
+    void InRouteEditor(Game& g);
+    void InPilotRoster(Game& g);
+    void InFleetList(Game& g);
+
     Soak& soak_;
 };
 
@@ -94,11 +124,35 @@ public:
     }
 
     long long landings = 0, trades = 0, saves = 0, loads = 0, newGames = 0, keys = 0, clicks = 0;
+    long long shipsBought = 0, shipsSold = 0, hires = 0, fires = 0, routeEdits = 0, names = 0, jumps = 0;
+
+    // A name as a player might type it: one of the pool, or random
+    // characters (any of the first 0x3000 code points), sometimes long.
+    QString TypedName()
+    {
+        ++names;
+        if (Draw() < 0.7)
+            return QString::fromUtf8(SoakNames[Pick(std::size(SoakNames))]);
+        QString name;
+        for (int n = Pick(Draw() < 0.1 ? 300 : 20); n > 0; --n)
+            name += QChar(static_cast<char16_t>(1 + Pick(0x3000)));
+        return name;
+    }
+    QString TypedAmount()
+    {
+        if (Draw() < 0.7)
+            return QString::fromLatin1(SoakAmounts[Pick(std::size(SoakAmounts))]);
+        return QString::number(static_cast<long long>(Draw() * 4e10) - 2'000'000'000LL);
+    }
 
 private:
     void NewGame()
     {
         SetUpNewGameWorld(*game_);
+        // Half the games start as if traded rich for years, so that the
+        // shipyard, the gates and the outfitters see business.
+        if (Draw() < 0.5)
+            game_->Cash = Currency::fromDouble(std::floor(Draw() * 50'000'000));
         game_->GameStopped = 0;
         ++newGames;
     }
@@ -124,6 +178,18 @@ private:
         } else if (r < 0.142) {
             LandOnPlanet(g, Pick(PlanetCount));
             ++landings;
+        } else if (r < 0.1425) {
+            OpenRouteEditor(g); // refused with a cockpit message when no pilot flies the ship
+        } else if (r < 0.143) {
+            OpenPilotList(g);
+        } else if (r < 0.1435) {
+            OpenShipList(g);
+        } else if (r < 0.1438) {
+            RenameFlownShip(g);
+        } else if (r < 0.1440) {
+            // At a gate with the landing system on, the jump screen opens.
+            if (JumpThroughGate(g, Pick(JumpGateCount)))
+                ++jumps;
         }
         if (tick % 2500 == 1249)
             SaveAndLoad();
@@ -167,10 +233,154 @@ MsgResult SoakUi::MessageBox(const QString&, MsgButtons buttons)
 
 void SoakUi::OpenScreen(ScreenId screen)
 {
-    if (screen != ScreenId::Planet)
-        return;
-    // On the planet: a few purchases and sales, then the launch.
+    // The modal screens a player works in, played through their rules.
     Game& g = soak_.game();
+    switch (screen) {
+    case ScreenId::Planet:
+        OnPlanet(g);
+        break;
+    case ScreenId::ShipSales:
+        InShipyard(g);
+        break;
+    case ScreenId::HirePilots:
+        LoadHiringAgency(g);
+        for (int n = soak_.Pick(4); n > 0; --n)
+            ShowNextCandidate(g);
+        if (soak_.Draw() < 0.7 && HireCandidateOnView(g))
+            ++soak_.hires;
+        break;
+    case ScreenId::GetName:
+        g.GetName.txtName = KeptName(soak_.TypedName()); // the box keeps what a save can hold
+        break;
+    case ScreenId::RouteEditor:
+        InRouteEditor(g);
+        break;
+    case ScreenId::WayPadd:
+    case ScreenId::WayPaddFuelStop: {
+        const bool trade = screen == ScreenId::WayPadd;
+        LoadAddWaypoint(g, trade);
+        AddWaypointActivated(g, trade);
+        SelectWaypointPlanet(g, soak_.Pick(PlanetCount));
+        if (trade) {
+            SelectWaypointItem(g, soak_.Pick(static_cast<int>(g.AddWaypoint.cboItem.size())));
+            g.AddWaypoint.Buy = soak_.Draw() < 0.5;
+            g.AddWaypoint.Maximum = soak_.Draw() < 0.3;
+            g.AddWaypoint.Text1 = soak_.TypedAmount();
+        }
+        if (soak_.Draw() < 0.9) {
+            if (trade)
+                AddTradeWaypointOk(g);
+            else
+                AddFuelStopOk(g);
+        }
+        break;
+    }
+    case ScreenId::ListPilots:
+        InPilotRoster(g);
+        break;
+    case ScreenId::ListShips:
+        InFleetList(g);
+        break;
+    default:
+        break;
+    }
+}
+
+void SoakUi::InShipyard(Game& g)
+{
+    LoadShipSales(g);
+    ShipSalesActivated(g);
+    ShowShipModel(g, soak_.Pick(ShipModelsForSale));
+    SetTradeIn(g, soak_.Draw() < 0.3);
+    if (soak_.Draw() < 0.75) {
+        if (BuyShip(g))
+            ++soak_.shipsBought;
+    } else if (SellShip(g)) {
+        ++soak_.shipsSold;
+    }
+}
+
+void SoakUi::InRouteEditor(Game& g)
+{
+    LoadRouteEditor(g);
+    RouteEditorActivated(g);
+    RouteEditorState& s = g.RouteEditor;
+    for (int n = soak_.Pick(12); n > 0; --n) {
+        const double r = soak_.Draw();
+        if (r < 0.35)
+            AddTradeWaypoint(g);
+        else if (r < 0.5)
+            AddFuelStop(g);
+        else if (r < 0.6)
+            DeleteWaypoint(g);
+        else if (r < 0.65)
+            MoveWaypointUp(g);
+        else if (r < 0.7)
+            MoveWaypointDown(g);
+        else if (r < 0.72)
+            ClearWaypoints(g);
+        else if (r < 0.8)
+            LoadPreset(g, soak_.Pick(PresetCount));
+        else if (r < 0.88)
+            SavePreset(g, soak_.Pick(PresetCount));
+        else if (r < 0.89)
+            ClearAllPresets(g);
+        else
+            s.Selected = s.Rows.isEmpty() ? -1 : soak_.Pick(static_cast<int>(s.Rows.size()));
+    }
+    s.chkSetCurrent = soak_.Draw() < 0.7;
+    s.chkRunNow = soak_.Draw() < 0.7;
+    if (soak_.Draw() < 0.8) {
+        RouteEditorOk(g);
+        ++soak_.routeEdits;
+    }
+}
+
+void SoakUi::InPilotRoster(Game& g)
+{
+    LoadPilotRoster(g);
+    PilotRosterState& s = g.PilotRoster;
+    if (s.Rows.isEmpty())
+        return;
+    for (int n = soak_.Pick(3); n > 0; --n) {
+        const double r = soak_.Draw();
+        s.Selected = soak_.Pick(static_cast<int>(s.Rows.size()));
+        if (r < 0.5) {
+            s.Rows[s.Selected].Text = soak_.TypedName();
+        } else if (r < 0.7) {
+            PilotRosterAssign(g);
+        } else if (r < 0.8 && PilotRosterFire(g)) {
+            ++soak_.fires;
+            if (s.Rows.isEmpty())
+                return;
+        }
+    }
+    if (soak_.Draw() < 0.8)
+        PilotRosterOk(g);
+}
+
+void SoakUi::InFleetList(Game& g)
+{
+    LoadShipList(g);
+    ShipListState& s = g.ShipList;
+    for (int n = soak_.Pick(3); n > 0 && !s.Rows.isEmpty(); --n)
+        s.Rows[soak_.Pick(static_cast<int>(s.Rows.size()))].Text = soak_.TypedName();
+    s.Selected = soak_.Draw() < 0.3 || s.Rows.isEmpty() ? -1 : soak_.Pick(static_cast<int>(s.Rows.size()));
+    if (soak_.Draw() < 0.8)
+        ShipListOk(g);
+}
+
+void SoakUi::OnPlanet(Game& g)
+{
+    // The stores of fleet and crew now and then; then a few purchases and
+    // sales, and the launch.
+    const double store = soak_.Draw();
+    if (store < 0.15)
+        OpenShipSales(g);
+    else if (store < 0.25)
+        OpenHiringAgency(g);
+    if (g.PlanetScreen.Leaving)
+        return; // the flown ship was sold
     for (int n = soak_.Pick(4); n > 0; --n) {
         TradeCenterState& t = g.TradeCenter;
         if (soak_.Draw() < 0.5) {
@@ -220,7 +430,9 @@ int main(int argc, char** argv)
             std::printf("soak: %lld ticks\n", tick);
     }
     std::printf("soak: seed %u, %lld ticks clean (%lld keys, %lld clicks, %lld landings, %lld trades, "
-                "%lld saves and loads, %lld games)\n",
-                seed, ticks, soak.keys, soak.clicks, soak.landings, soak.trades, soak.saves, soak.newGames);
+                "%lld ships bought, %lld sold, %lld pilots hired, %lld fired, %lld routes edited, %lld names, "
+                "%lld jumps, %lld saves and loads, %lld games)\n",
+                seed, ticks, soak.keys, soak.clicks, soak.landings, soak.trades, soak.shipsBought, soak.shipsSold,
+                soak.hires, soak.fires, soak.routeEdits, soak.names, soak.jumps, soak.saves, soak.newGames);
     return 0;
 }
