@@ -25,6 +25,7 @@
 
 #include <QImage>
 #include <QString>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -148,6 +149,10 @@ public:
     // ---- Controls ---------------------------------------------------------
     std::int16_t TurnCmd = TurnNone;     // not reset
     std::int32_t FireKey = 0;
+    // The keys down in the cockpit whose release ends a command (turning,
+    // thrust, fire), by key code: kept by the key handlers, emptied when the
+    // cockpit loses the keyboard (ReleaseHeldKeys, flight/CockpitKeys.h).
+    std::bitset<256> HeldKeys;
     std::int32_t InputChanged = 0;       // not reset
     Bool16 JoystickEnabled = False16;
     std::int32_t JoyCenterY = 0, JoyCenterX = 0;

@@ -20,6 +20,7 @@ namespace kestrov {
 namespace {
 
 using vk::LetterCode;
+using HeldKeySet = decltype(Game::HeldKeys);
 
 Ship& Flown(Game& g) { return g.flown(); }
 
@@ -280,14 +281,45 @@ bool KeyRow::answers(int key, int shift) const
 std::span<const KeyRow> KeyDownTable() { return kKeyDown; }
 std::span<const KeyRow> KeyUpTable() { return kKeyUp; }
 
+bool ReleaseEndsACommand(int keyCode)
+{
+    if (keyCode <= 0 || static_cast<std::size_t>(keyCode) >= HeldKeySet().size())
+        return false;
+    for (const KeyRow& row : KeyUpTable())
+        if (row.answers(keyCode, 0))
+            return true;
+    return false;
+}
+
 void Form_KeyDown(Game& g, int keyCode, int shift)
 {
+    // Held before its rows act: a screen the press opens finds it down.
+    if (g.Ships.contains(g.CurShip) && ReleaseEndsACommand(keyCode))
+        g.HeldKeys.set(static_cast<std::size_t>(keyCode));
     Evaluate(g, KeyDownTable(), keyCode, shift);
 }
 
 void Form_KeyUp(Game& g, int keyCode, int)
 {
+    if (ReleaseEndsACommand(keyCode))
+        g.HeldKeys.reset(static_cast<std::size_t>(keyCode));
     Evaluate(g, KeyUpTable(), keyCode, 0);
+}
+
+void ReleaseHeldKeys(Game& g)
+{
+    if (g.HeldKeys.none())
+        return;
+    HeldKeySet held = g.HeldKeys;
+    g.HeldKeys.reset();
+    for (const KeyRow& row : KeyUpTable()) {
+        for (int key : row.keys) {
+            if (key <= 0 || !held.test(static_cast<std::size_t>(key)))
+                continue;
+            held.reset(static_cast<std::size_t>(key));
+            Form_KeyUp(g, key, 0);
+        }
+    }
 }
 
 } // namespace kestrov

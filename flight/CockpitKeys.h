@@ -6,6 +6,8 @@
 // evaluation once it has acted; the others let it go on, so one press can act
 // through several rows (Ctrl+S saves and then moves energy to the shields).
 // A release runs down the release table the same way, modifiers ignored.
+// The keys whose release ends a command are remembered while they are down,
+// so that they can be released when the cockpit loses the keyboard.
 //
 // The handlers only set commands and switches that the tick reads (thrust,
 // turning, fire, ...) or open screens; they never move the ship. Modifier
@@ -41,6 +43,18 @@ std::span<const KeyRow> KeyUpTable();
 void Form_KeyDown(Game& g, int keyCode, int shift);
 // frmMain.Form_KeyUp: one release (never an auto-repeated one).
 void Form_KeyUp(Game& g, int keyCode, int shift);
+
+// The cockpit has lost the keyboard: a screen opened over it, a landing, its
+// window deactivated. A key released elsewhere never reaches the cockpit, so
+// every key still held there (g.HeldKeys) is released now as if it went up,
+// in the order of the release table, and the record is emptied. A key not
+// held is left alone: a second call does nothing, and a release that reaches
+// the cockpit later finds its command already ended.
+void ReleaseHeldKeys(Game& g);
+
+// The key's release ends a command (turning, thrust, fire): the cockpit keeps
+// it in g.HeldKeys while it is down.
+bool ReleaseEndsACommand(int keyCode);
 
 // The money chord (Shift+Ctrl+Alt+C) adds this while cash is below the limit.
 constexpr int MoneyChordAmount = 200000;

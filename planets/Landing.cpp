@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
+#include "flight/CockpitKeys.h"
 #include "fleet/Refuel.h"
 #include "planets/Discovery.h"
 #include "planets/PlanetScreen.h"
@@ -178,6 +179,8 @@ void LandOnPlanet(Game& g, std::int32_t planet)
     // A ship on a running route trades without the planet screen and flies on.
     if (g.flown().Route.runs())
         return;
+    // The planet screen takes the keyboard: nothing held in flight stays on.
+    ReleaseHeldKeys(g);
     g.ui().OpenScreen(ScreenId::Planet);
 
     Ship& ship = g.flown();

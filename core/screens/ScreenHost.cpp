@@ -1,6 +1,7 @@
 #include "core/screens/ScreenHost.h"
 
 #include "core/Game.h"
+#include "flight/CockpitKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -91,11 +92,18 @@ QWidget& ScreenHost::load(ScreenId id)
     return *screen;
 }
 
+void ScreenHost::coverCockpit(ScreenId id)
+{
+    if (id != ScreenId::Cockpit)
+        ReleaseHeldKeys(g_);
+}
+
 int ScreenHost::open(ScreenId id)
 {
     const ScreenRow* r = table_.find(id);
     if (!r)
         return 0;
+    coverCockpit(id);
     if (r->modality == ScreenModality::Modeless) {
         show(id);
         return 0;
@@ -125,6 +133,7 @@ void ScreenHost::show(ScreenId id)
     const ScreenRow* r = table_.find(id);
     if (!r)
         return;
+    coverCockpit(id);
     QWidget& screen = load(id);
     if (r->sync)
         r->sync(screen);

@@ -14,6 +14,8 @@
 //    screen is made: only the pause dialog has a minimise box, no dialog a
 //    maximise box. A modal screen without a parent is kept above the window
 //    it opens over (its transient parent).
+//  - Any screen but the cockpit, opened or shown, takes the keyboard from
+//    the cockpit: the keys held there are released first (ReleaseHeldKeys).
 
 #include "core/screens/ScreenTable.h"
 
@@ -78,6 +80,8 @@ private:
     const ScreenRow& row(ScreenId id) const;
     ScreenContext context();
     void destroy(ScreenId id);
+    // A screen other than the cockpit opens over it: the held keys go up.
+    void coverCockpit(ScreenId id);
 
     Game& g_;
     Shell& shell_;

@@ -11,6 +11,7 @@
 #include "resources/ScannerLayout.h"
 #include "resources/Pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -395,9 +396,29 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 bool frmMain::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) // Form_Activate and Form_GotFocus
+    switch (event->type()) {
+    case QEvent::WindowActivate: // Form_Activate and Form_GotFocus
         CockpitActivated(g_);
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // The keys go to another window now: their releases will not come here.
+        ReleaseHeldKeys(g_);
+        break;
+    case QEvent::FocusOut:
+        if (!hasKeyboard())
+            ReleaseHeldKeys(g_);
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
+}
+
+bool frmMain::hasKeyboard() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
 }
 
 // Key preview: every key of the cockpit and its controls goes to the key

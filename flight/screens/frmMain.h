@@ -11,7 +11,10 @@
 //
 // Key preview: the window sees the key events of itself and of every control
 // in it before they arrive, and feeds them to the key table (auto-repeated
-// releases are dropped, auto-repeated presses count as presses).
+// releases are dropped, auto-repeated presses count as presses). When the
+// window loses the keyboard (deactivated, hidden, its focus gone to another
+// window) the keys held in it are released (ReleaseHeldKeys): their real
+// releases go to the window that has the keyboard.
 //
 // Closing the window ends the game (Form_Unload -> ReturnToMenu).
 
@@ -87,6 +90,8 @@ private:
     // Runs a handler, then mirrors the state (unless the window is gone).
     void act(const std::function<void()>& handler);
     void placeControls();
+    // The keyboard's focus is on the cockpit or one of its controls.
+    bool hasKeyboard() const;
     void setPicture(QLabel* label, PictureRef& shown, const PictureRef& wanted, bool stretch);
     static void setTextColor(QLabel* label, QRgb color);
 

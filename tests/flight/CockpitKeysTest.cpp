@@ -1,6 +1,9 @@
 #include "flight/CockpitKeys.h"
 
 #include "core/Game.h"
+#include "core/Sound.h"
+#include "planets/Landing.h"
+#include "planets/TradingFixture.h"
 #include "platform/KeyCodes.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
@@ -434,6 +437,194 @@ TEST(CockpitKeyRelease, SpaceStopsFiringOtherKeysDoNothing)
     Form_KeyUp(*g, vk::Space, 0);
     EXPECT_EQ(g->FireKey, 0);
     EXPECT_EQ(g->flown().ThrustMode, ThrustForward);
+}
+
+// ---- Losing the keyboard -----------------------------------------------------------
+
+// What a held key keeps on, and that its release has ended it.
+struct HeldCase {
+    std::string name;
+    std::vector<int> keys; // pressed in this order
+    std::function<bool(const Game&)> on;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+bool Thrusting(const Game& g) { return g.Ships[g.CurShip].ThrustMode != ThrustOff; }
+
+const std::vector<HeldCase> kHeldCases = {
+    {"up", {vk::Up}, Thrusting},
+    {"down", {vk::Down}, Thrusting},
+    {"pgup", {vk::Prior}, Thrusting},
+    {"pgdn", {vk::Next}, Thrusting},
+    {"a", {Key('A')}, Thrusting},
+    {"z", {Key('Z')}, Thrusting},
+    {"up_and_a", {vk::Up, Key('A')}, Thrusting},
+    {"right", {vk::Right}, [](const Game& g) { return g.TurnCmd != TurnNone; }},
+    {"left", {vk::Left}, [](const Game& g) { return g.TurnCmd != TurnNone; }},
+    {"right_then_left", {vk::Right, vk::Left}, [](const Game& g) { return g.TurnCmd != TurnNone; }},
+    {"space", {vk::Space}, [](const Game& g) { return g.FireKey != 0; }},
+};
+
+class HeldKeys : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldKeys, LosingTheKeyboardReleasesThemAsTheirKeysGoingUp)
+{
+    const HeldCase& c = GetParam();
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    for (int key : c.keys)
+        Form_KeyDown(*g, key, 0);
+    ASSERT_TRUE(c.on(*g));
+    ASSERT_TRUE(g->HeldKeys.any());
+    // The same game with the keys' own releases, for comparison.
+    auto released = FlyingGame(ui);
+    for (int key : c.keys)
+        Form_KeyDown(*released, key, 0);
+    for (int key : c.keys)
+        Form_KeyUp(*released, key, 0);
+
+    ReleaseHeldKeys(*g);
+    EXPECT_FALSE(c.on(*g));
+    EXPECT_TRUE(g->HeldKeys.none());
+    EXPECT_EQ(g->flown().ThrustMode, released->flown().ThrustMode);
+    EXPECT_EQ(g->TurnCmd, released->TurnCmd);
+    EXPECT_EQ(g->FireKey, released->FireKey);
+    EXPECT_EQ(g->EngineSoundOn, released->EngineSoundOn);
+
+    // The real releases coming later, and a second loss of the keyboard,
+    // change nothing.
+    for (int key : c.keys)
+        Form_KeyUp(*g, key, 0);
+    ReleaseHeldKeys(*g);
+    EXPECT_FALSE(c.on(*g));
+    EXPECT_TRUE(g->HeldKeys.none());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeys, ::testing::ValuesIn(kHeldCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CockpitKeyFocus, OnlyKeysStillDownAreReleased)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    // Commands no key holds: the autopilot's thrust, a joystick turn, the
+    // engine loop they sound.
+    g->flown().AutopilotOn = 1;
+    g->flown().ThrustMode = ThrustForwardAlt;
+    g->TurnCmd = TurnClockwise;
+    g->FireKey = 0;
+    PlaySound(*g, SoundEngine);
+    ReleaseHeldKeys(*g);
+    EXPECT_EQ(g->flown().ThrustMode, ThrustForwardAlt);
+    EXPECT_EQ(g->TurnCmd, TurnClockwise);
+    EXPECT_EQ(g->EngineSoundOn, True16);
+
+    // A key pressed and released in the cockpit is not held any more.
+    g->flown().AutopilotOn = 0;
+    Form_KeyDown(*g, vk::Space, 0);
+    Form_KeyUp(*g, vk::Space, 0);
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyUp(*g, vk::Up, Shift);
+    g->flown().ThrustMode = ThrustForwardAlt; // the autopilot again
+    PlaySound(*g, SoundEngine);
+    g->FireKey = 1;
+    ReleaseHeldKeys(*g);
+    EXPECT_EQ(g->flown().ThrustMode, ThrustForwardAlt);
+    EXPECT_EQ(g->EngineSoundOn, True16);
+    EXPECT_EQ(g->FireKey, 1);
+}
+
+TEST(CockpitKeyFocus, OnlyKeysWhoseReleaseEndsACommandAreKept)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    for (int key : {Key('S'), Key('W'), Key('L'), Key('T'), vk::Return, Key('N'), Key('1')})
+        Form_KeyDown(*g, key, 0);
+    EXPECT_TRUE(g->HeldKeys.none());
+    for (int key : {vk::Left, vk::Up, vk::Right, vk::Down, vk::Prior, vk::Next, Key('A'), Key('Z'), vk::Space})
+        EXPECT_TRUE(ReleaseEndsACommand(key)) << key;
+    for (int key : {0, -1, 256, 100000, Key('S'), vk::Escape})
+        EXPECT_FALSE(ReleaseEndsACommand(key)) << key;
+    Form_KeyDown(*g, vk::Up, Ctrl | Alt); // modifiers do not matter
+    EXPECT_TRUE(g->HeldKeys.test(vk::Up));
+    // Auto-repeated presses of a held key keep it held once.
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyUp(*g, vk::Up, 0);
+    EXPECT_TRUE(g->HeldKeys.none());
+}
+
+TEST(CockpitKeyFocus, NoGameNoKeysHeld)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    Form_KeyDown(*g, vk::Up, 0);
+    g->CurShip = 5; // the game has ended: no flown ship
+    ReleaseHeldKeys(*g);
+    EXPECT_TRUE(g->HeldKeys.none());
+    Form_KeyDown(*g, vk::Space, 0);
+    EXPECT_TRUE(g->HeldKeys.none());
+    EXPECT_EQ(g->FireKey, 0);
+}
+
+// A press that opens a screen (Ctrl+S, then row 27): the keys held until
+// then go up when the screen opens, and the press runs on.
+TEST(CockpitKeyFocus, APressOpeningAScreenReleasesTheOtherHeldKeys)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyDown(*g, vk::Space, 0);
+    std::int32_t thrustSeen = -1, fireSeen = -1;
+    ui.onOpenScreen = [&](ScreenId) {
+        ReleaseHeldKeys(*g); // what the screen host does for every screen
+        thrustSeen = g->flown().ThrustMode;
+        fireSeen = g->FireKey;
+    };
+    Form_KeyDown(*g, Key('S'), Ctrl); // the save dialog, then row 27
+    EXPECT_EQ(thrustSeen, ThrustOff);
+    EXPECT_EQ(fireSeen, 0);
+    EXPECT_EQ(g->flown().Shields, 60);
+    EXPECT_TRUE(g->HeldKeys.none());
+}
+
+// Landing with Space and Up held: the planet screen takes the keyboard, so
+// the guns stop before it opens; a ship on its route lands without the screen
+// and the keys stay with the cockpit.
+TEST(CockpitKeyFocus, ALandingReleasesTheHeldKeys)
+{
+    struct Case {
+        Bool16 routeRunning;
+        bool screen;
+    };
+    for (const Case c : {Case{False16, true}, Case{True16, false}}) {
+        SCOPED_TRACE(c.screen);
+        auto g = test::MakeTradeGame();
+        RecordingUi ui;
+        g->setUi(&ui);
+        g->flown().Route.Running = c.routeRunning;
+        g->flown().Route.Count = 1;
+        Form_KeyDown(*g, vk::Space, 0);
+        Form_KeyDown(*g, vk::Up, 0);
+        std::int32_t fireSeen = -1, thrustSeen = -1;
+        ui.onOpenScreen = [&](ScreenId) {
+            fireSeen = g->FireKey;
+            thrustSeen = g->flown().ThrustMode;
+        };
+        LandOnPlanet(*g, 3);
+        EXPECT_EQ(!ui.screens.empty(), c.screen);
+        if (c.screen) {
+            EXPECT_EQ(fireSeen, 0);
+            EXPECT_EQ(thrustSeen, ThrustOff);
+            EXPECT_EQ(g->FireKey, 0); // after the launch
+            EXPECT_EQ(g->EngineSoundOn, False16);
+            EXPECT_TRUE(g->HeldKeys.none());
+        } else {
+            EXPECT_EQ(g->FireKey, 1);
+            EXPECT_TRUE(g->HeldKeys.test(vk::Space));
+        }
+        g->setUi(nullptr);
+    }
 }
 
 } // namespace

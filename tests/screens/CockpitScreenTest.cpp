@@ -237,5 +237,70 @@ TEST_F(CockpitScreen, ActivationShowsTheSpaceView)
     EXPECT_EQ(g->NavScreenOpen, False16);
 }
 
+// Up, Left and Space held in the cockpit; the window then loses the
+// keyboard, and the releases go to another window.
+TEST_F(CockpitScreen, LosingTheKeyboardReleasesTheHeldKeys)
+{
+    struct Way {
+        const char* name;
+        QEvent::Type type;
+    };
+    for (const Way way : {Way{"deactivated", QEvent::WindowDeactivate}, Way{"hidden", QEvent::Hide},
+                          Way{"focus gone", QEvent::FocusOut}}) {
+        SCOPED_TRACE(way.name);
+        Key(cockpit.get(), QEvent::KeyPress, Qt::Key_Up);
+        Key(cockpit.get(), QEvent::KeyPress, Qt::Key_Left);
+        Key(cockpit.get(), QEvent::KeyPress, Qt::Key_Space);
+        Key(cockpit.get(), QEvent::KeyRelease, Qt::Key_Up, true); // X11's auto-repeat pair
+        Key(cockpit.get(), QEvent::KeyPress, Qt::Key_Up, true);
+        ASSERT_EQ(ship().ThrustMode, ThrustForward);
+        ASSERT_EQ(g->TurnCmd, TurnCounterClockwise);
+        ASSERT_EQ(g->FireKey, 1);
+        ASSERT_EQ(g->EngineSoundOn, True16);
+
+        if (way.type == QEvent::FocusOut) {
+            QFocusEvent lost(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(cockpit.get(), &lost);
+        } else {
+            QEvent lost(way.type);
+            QApplication::sendEvent(cockpit.get(), &lost);
+        }
+        EXPECT_EQ(ship().ThrustMode, ThrustOff);
+        EXPECT_EQ(g->TurnCmd, TurnNone);
+        EXPECT_EQ(g->FireKey, 0);
+        EXPECT_EQ(g->EngineSoundOn, False16);
+
+        // The autopilot takes over; a release that reaches the cockpit after
+        // all leaves the commands as they are.
+        ship().ThrustMode = ThrustForwardAlt;
+        QEvent again(QEvent::WindowDeactivate);
+        QApplication::sendEvent(cockpit.get(), &again);
+        EXPECT_EQ(ship().ThrustMode, ThrustForwardAlt);
+        Key(cockpit.get(), QEvent::KeyRelease, Qt::Key_Space);
+        Key(cockpit.get(), QEvent::KeyRelease, Qt::Key_Left);
+        EXPECT_EQ(g->FireKey, 0);
+        EXPECT_EQ(g->TurnCmd, TurnNone);
+        ship().ThrustMode = ThrustOff;
+    }
+}
+
+// Focus moving between the cockpit's own controls keeps the keys: their
+// releases still come here.
+TEST_F(CockpitScreen, FocusInsideTheCockpitKeepsTheHeldKeys)
+{
+    cockpit->show();
+    cockpit->activateWindow();
+    QCoreApplication::processEvents();
+    cockpit->setFocus(Qt::OtherFocusReason);
+    if (QApplication::focusWidget() != cockpit.get())
+        GTEST_SKIP() << "the platform gives no keyboard focus";
+    Key(cockpit.get(), QEvent::KeyPress, Qt::Key_Up);
+    QFocusEvent moved(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(cockpit.get(), &moved);
+    EXPECT_EQ(ship().ThrustMode, ThrustForward);
+    Key(cockpit.get(), QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_EQ(ship().ThrustMode, ThrustOff);
+}
+
 } // namespace
 } // namespace kestrov
