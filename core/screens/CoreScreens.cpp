@@ -33,25 +33,29 @@ void RegisterCoreScreens(ScreenTable& table)
 {
     using enum ScreenLifetime;
     using enum ScreenModality;
-    table.add({.id = ScreenId::Splash, .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::Splash, .helpName = "Loading screen",
+               .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = Make<frmStart>, .sync = Call(&frmStart::refresh),
                .show = Call(&frmStart::showSplash)});
     // The menu stays loaded; it is hidden while a game runs.
-    table.add({.id = ScreenId::Menu, .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::Menu, .helpName = "Main menu",
+               .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = Make<frmMenu>});
     // The options dialog is never unloaded: it keeps its settings.
-    table.add({.id = ScreenId::Config, .lifetime = KeptUntilUnloaded, .make = Make<frmConfig>});
-    table.add({.id = ScreenId::Client, .lifetime = KeptUntilUnloaded, .make = Make<frmClient>});
-    table.add({.id = ScreenId::About, .closeBox = false, .make = Make<frmAbout>});
-    table.add({.id = ScreenId::Help, .kind = WindowKind::Window, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::Config, .helpName = "Options", .lifetime = KeptUntilUnloaded, .make = Make<frmConfig>});
+    table.add({.id = ScreenId::Client, .helpName = "Start New Game",
+               .lifetime = KeptUntilUnloaded, .make = Make<frmClient>});
+    table.add({.id = ScreenId::About, .helpName = "About", .closeBox = false, .make = Make<frmAbout>});
+    table.add({.id = ScreenId::Help, .helpName = "Help", .kind = WindowKind::Window, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = [](const ScreenContext&) { return new HelpWindow; }});
-    table.add({.id = ScreenId::Load,
+    table.add({.id = ScreenId::Load, .helpName = "Load Game",
                .make = [](const ScreenContext& c) { return new frmLoad(c.g, c.owner); }});
-    table.add({.id = ScreenId::Save,
+    table.add({.id = ScreenId::Save, .helpName = "Save Game",
                .make = [](const ScreenContext& c) { return new frmSave(c.g, c.owner); }});
-    table.add({.id = ScreenId::Pause, .kind = WindowKind::MinimisableDialog, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::Pause, .helpName = "Pause screen",
+               .kind = WindowKind::MinimisableDialog, .lifetime = KeptUntilUnloaded,
                .make = Make<frmPauseGame>, .show = ShowPauseMinimised});
-    table.add({.id = ScreenId::NewsDesk,
+    table.add({.id = ScreenId::NewsDesk, .helpName = "News log",
                .make = [](const ScreenContext& c) { return new frmNewsDesk(c.g, c.owner); }});
 }
 

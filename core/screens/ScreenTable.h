@@ -50,6 +50,10 @@ struct ScreenRow {
     using Hook = std::function<void(QWidget&)>;
 
     ScreenId id{};
+    // The screen's name in the help document (docs/help/kestrov-help.html),
+    // whose screen list names every screen the player sees; a test holds the
+    // two to each other.
+    const char* helpName = nullptr;
     WindowKind kind = WindowKind::Dialog;
     bool closeBox = true; // false: a title bar without the close box
     ScreenLifetime lifetime = ScreenLifetime::PerOpening;
@@ -82,6 +86,8 @@ public:
     void add(ScreenRow row);
     // The row of a screen, or nullptr when no screen has one yet.
     const ScreenRow* find(ScreenId id) const;
+    // Every row, by ScreenId.
+    const std::map<ScreenId, ScreenRow>& rows() const { return rows_; }
 
 private:
     std::map<ScreenId, ScreenRow> rows_;

@@ -14,17 +14,17 @@ void RegisterFleetScreens(ScreenTable& table)
 {
     using enum ScreenLifetime;
     using enum ScreenModality;
-    table.add({.id = ScreenId::HirePilots, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::HirePilots, .helpName = "Hiring agency", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmHirePilots(c.g); }});
-    table.add({.id = ScreenId::ListPilots, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::ListPilots, .helpName = "List of Pilots", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmListPilots(c.g); }});
-    table.add({.id = ScreenId::ListShips, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::ListShips, .helpName = "Select Ship", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmListShips(c.g); }});
-    table.add({.id = ScreenId::RouteEditor, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::RouteEditor, .helpName = "Pilot Orders", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmWayP(c.g); }});
-    table.add({.id = ScreenId::WayPadd, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::WayPadd, .helpName = "Add Waypoint [Buy/Sell]", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmWayPadd(c.g); }});
-    table.add({.id = ScreenId::WayPaddFuelStop, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::WayPaddFuelStop, .helpName = "Add Waypoint [fuel stop]", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmWayPaddFuelStop(c.g); }});
 }
 

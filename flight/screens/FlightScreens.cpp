@@ -38,21 +38,23 @@ void RegisterFlightScreens(ScreenTable& table)
 {
     using enum ScreenLifetime;
     using enum ScreenModality;
-    table.add({.id = ScreenId::Cockpit, .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::Cockpit, .helpName = "Cockpit",
+               .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = [](const ScreenContext& c) { return new frmMain(c.g); },
                .sync = Call(&frmMain::syncFromState), .unloaded = ResetCockpitRecord});
     // Shown from inside the tick: the tick waits until it closes.
-    table.add({.id = ScreenId::JumpGate, .kind = WindowKind::ToolWindow, .closeBox = false,
+    table.add({.id = ScreenId::JumpGate, .helpName = "Jump Gate", .kind = WindowKind::ToolWindow, .closeBox = false,
                .make = [](const ScreenContext& c) { return new frmJump(c.g); }});
-    table.add({.id = ScreenId::GetName, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::GetName, .helpName = "Ship name", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmGetName(c.g, c.owner); }});
     // The map: the game runs on while it is open; kept when hidden.
-    table.add({.id = ScreenId::Nav, .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
+    table.add({.id = ScreenId::Nav, .helpName = "Navigation map",
+               .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = [](const ScreenContext& c) { return new frmNav(c.g); },
                .sync = Call(&frmNav::refresh), .unloaded = ResetNavRecord});
-    table.add({.id = ScreenId::Cargo, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::Cargo, .helpName = "Cargo Hold", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmCargo(c.g, c.owner); }});
-    table.add({.id = ScreenId::ShipStats, .kind = WindowKind::ToolWindow,
+    table.add({.id = ScreenId::ShipStats, .helpName = "Ship Stats", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmShipStats(c.g, c.owner); }});
 }
 
