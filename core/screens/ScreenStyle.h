@@ -135,7 +135,7 @@ protected:
 // The game's look for the whole program, set once when the program starts:
 // the black palette that every window, list, table and message box takes,
 // a small style sheet for what a palette does not reach (tool tips, list
-// frames), check boxes and option buttons drawn white on black, access
+// frames, text boxes framed whether they have the focus or not), check boxes and option buttons drawn white on black, access
 // keys always underlined, and Arial 8.25 pt (ScreenFont) for every widget
 // that names no font of its own.
 void InstallGameLook(QApplication& application);
