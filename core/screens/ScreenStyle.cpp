@@ -1,6 +1,7 @@
 #include "core/screens/ScreenStyle.h"
 
 #include "core/GameFonts.h"
+#include "resources/ArtStyle.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -15,6 +16,9 @@
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace kestrov {
 
@@ -162,6 +166,151 @@ void FitColumns(QTreeView* view, int elided)
 
 namespace {
 
+// The width a cell of `view` needs for `text` in the view's font, with an
+// icon of the view's icon size when asked, as its delegate lays a cell out.
+int CellWidth(const QTreeView& view, const QString& text, bool icon)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (icon) {
+        const QSize size = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = size;
+        option.decorationPosition = QStyleOptionViewItem::Left;
+    }
+    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
+}
+
+} // namespace
+
+void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest)
+{
+    view->ensurePolished();
+    QHeaderView* header = view->header();
+    header->ensurePolished();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTextElideMode(Qt::ElideRight);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(24);
+    // A header that sorts keeps room for its sort arrow, shown or not.
+    const bool arrowShown = header->isSortIndicatorShown();
+    if (header->sectionsClickable())
+        header->setSortIndicatorShown(true);
+    constexpr int Slack = 2; // a pixel each side, so no text meets the column's edge
+    QList<int> widths;
+    for (int column = 0; column < header->count(); ++column) {
+        int width = header->sectionSizeHint(column);
+        if (column < widest.size())
+            for (const QString& text : widest[column])
+                width = std::max(width, CellWidth(*view, text, column == 0) + Slack);
+        widths << width;
+    }
+    header->setSortIndicatorShown(arrowShown);
+    if (elided >= 0 && elided < widths.size()) {
+        int room = view->width() - 2 * view->frameWidth()
+                   - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        for (int column = 0; column < widths.size(); ++column)
+            if (column != elided)
+                room -= widths[column];
+        widths[elided] = std::max(room, header->minimumSectionSize());
+    }
+    for (int column = 0; column < widths.size(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, widths[column]);
+    }
+}
+
+void PutOnDarkPlate(QLabel* label)
+{
+    constexpr int Padding = 4;
+    label->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: rgba(0, 0, 0, 180); "
+                                        "border-radius: 3px; padding: 0px %1px; }")
+                             .arg(Padding));
+    label->ensurePolished();
+    const QRect at = label->geometry();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = std::min(at.width(), metrics.horizontalAdvance(label->text()) + 2 * Padding + 2);
+    const int height = std::min(at.height(), metrics.height() + 4);
+    const Qt::Alignment align = label->alignment();
+    int x = at.x() + (at.width() - width) / 2;
+    if (align & Qt::AlignRight)
+        x = at.x() + at.width() - width;
+    else if (align & Qt::AlignLeft)
+        x = at.x();
+    label->setGeometry(x, at.y() + (at.height() - height) / 2, width, height);
+}
+
+// ---- The text button --------------------------------------------------------------------
+
+TextButton::TextButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover); // repainted as the mouse comes and goes
+}
+
+QSize TextButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    return {text.width() + 24, std::max(26, text.height() + 12)};
+}
+
+QSize TextButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TextButton::paintEvent(QPaintEvent*)
+{
+    namespace pal = art::pal;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const bool enabled = isEnabled();
+    const bool down = enabled && (isDown() || isChecked());
+    const bool over = enabled && underMouse();
+    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    constexpr qreal Radius = 3.0;
+
+    // The plate: lit from above when raised, shaded from above when sunk.
+    QLinearGradient face(plate.topLeft(), plate.bottomLeft());
+    if (!enabled) {
+        face.setColorAt(0, pal::Void);
+        face.setColorAt(1, pal::Void);
+    } else if (down) {
+        face.setColorAt(0, pal::Void);
+        face.setColorAt(1, art::Mix(pal::Gunmetal, pal::AmberDeep, 0.25));
+    } else {
+        face.setColorAt(0, over ? pal::SteelDark : pal::Gunmetal);
+        face.setColorAt(1, pal::Void);
+    }
+    const QColor edge = !enabled ? pal::SteelDark : down ? pal::Amber : over ? pal::SteelLight : pal::Steel;
+    p.setPen(QPen(edge, 1.0));
+    p.setBrush(face);
+    p.drawRoundedRect(plate, Radius, Radius);
+    if (enabled && !down) {
+        // The light's rim along the top.
+        p.setPen(QPen(art::WithAlpha(pal::SteelLight, 0.35), 1.0));
+        p.drawLine(QPointF(plate.left() + Radius, plate.top() + 1.0), QPointF(plate.right() - Radius, plate.top() + 1.0));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(pal::Amber, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(plate.adjusted(2, 2, -2, -2), Radius - 1, Radius - 1);
+    }
+
+    p.setFont(font());
+    p.setPen(enabled ? QColor(Qt::white) : QColor(128, 128, 128));
+    const QRect words = down ? rect().translated(1, 1) : rect();
+    p.drawText(words, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+namespace {
+
 const QColor Grey(128, 128, 128);
 const QColor DarkGrey(48, 48, 48);
 const QColor Selection(0, 64, 160);
@@ -268,10 +417,15 @@ QPalette GamePalette()
 
 QString GameStyleSheet()
 {
-    // What the palette cannot reach: the tool tip's own palette, and the
-    // frames of lists, which Fusion draws in a shade of the (black) window.
+    // What the palette cannot reach: the tool tip's own palette, the
+    // frames of lists, which Fusion draws in a shade of the (black) window,
+    // and the frame of a text box, which must show before it has the focus.
     return QStringLiteral("QToolTip { color: white; background-color: black; border: 1px solid #808080; }\n"
-                          "QAbstractItemView { border: 1px solid #606060; }\n");
+                          "QAbstractItemView { border: 1px solid #606060; }\n"
+                          "QLineEdit { color: white; background-color: black; border: 1px solid #808080; "
+                          "padding: 1px 2px; }\n"
+                          "QLineEdit:focus { border-color: #ffa630; }\n"
+                          "QLineEdit:disabled { color: #808080; border-color: #404040; }\n");
 }
 
 void InstallGameLook(QApplication& application)

@@ -6,7 +6,10 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QPalette>
+#include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
@@ -97,10 +100,42 @@ void SetFittedText(QLabel* label, const QString& text);
 // its texts with "…"; there is no horizontal scroll bar.
 void FitColumns(QTreeView* view, int elided);
 
+// A list view's columns sized once, to the widest text each can hold: its
+// header and the texts `widest[column]` (the first column also leaves room
+// for the rows' icons at the view's icon size), so the columns stay where
+// they are as rows come and go. The `elided` column (-1 for none) takes the
+// room the others leave, a vertical scroll bar's room kept free; without
+// one, the room right of the last column stays empty. A text wider than its
+// column is cut with "…"; there is no horizontal scroll bar. Call it once
+// the view has its size, font and icon size.
+void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest);
+
+// A caption printed over a picture: white on a dark translucent plate just
+// large enough for its text, so it reads on a bright picture too. The text
+// keeps its place: the label shrinks toward the edge its alignment names.
+void PutOnDarkPlate(QLabel* label);
+
+// The game's command button that shows its words (where a screen has no
+// picture for a button): a dark plate with a steel edge and white words,
+// like the picture buttons beside it. The focus shows as an amber ring, a
+// press sinks the plate and lights its edge, the mouse over it brightens
+// it, and a disabled one is greyed.
+class TextButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TextButton(const QString& text, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // The game's look for the whole program, set once when the program starts:
 // the black palette that every window, list, table and message box takes,
 // a small style sheet for what a palette does not reach (tool tips, list
-// frames), check boxes and option buttons drawn white on black, access
+// frames, text boxes framed whether they have the focus or not), check boxes and option buttons drawn white on black, access
 // keys always underlined, and Arial 8.25 pt (ScreenFont) for every widget
 // that names no font of its own.
 void InstallGameLook(QApplication& application);

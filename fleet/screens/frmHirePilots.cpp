@@ -57,7 +57,7 @@ frmHirePilots::frmHirePilots(Game& g) : QDialog(nullptr, FleetToolWindowFlags), 
     cmdNext_ = new PictureButton(QStringLiteral("hireButtons"), 2, this);
     cmdNext_->move(CmdNextAt);
     cmdNext_->setToolTip(QStringLiteral("Next candidate"));
-    cmdHire_ = new QPushButton(QStringLiteral("Hire"), this);
+    cmdHire_ = new TextButton(QStringLiteral("Hire"), this);
     cmdHire_->setGeometry(CmdHireAt);
     cmdCancel_ = new PictureButton(PicCancel, this);
     cmdCancel_->move(CmdCancelAt);

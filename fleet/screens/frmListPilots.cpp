@@ -36,9 +36,9 @@ frmListPilots::frmListPilots(Game& g) : QDialog(nullptr, FleetToolWindowFlags), 
     ListView1_->setIconSize(QSize(24, 24));
     FitColumns(ListView1_, 1); // a long real name is cut; the salary and ship stay whole
 
-    cmdFire_ = new QPushButton(QStringLiteral("Fire"), this);
+    cmdFire_ = new TextButton(QStringLiteral("Fire"), this);
     cmdFire_->setGeometry(CmdFireAt);
-    Command1_ = new QPushButton(QStringLiteral("Assign to Current Ship"), this);
+    Command1_ = new TextButton(QStringLiteral("Assign to Current Ship"), this);
     Command1_->setGeometry(Command1At);
     cmdOK_ = new PictureButton(PicOk, this);
     cmdOK_->move(CmdOKAt);

@@ -4,6 +4,7 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
 #include "fleet/RouteEditor.h"
+#include "fleet/Routes.h"
 #include "fleet/screens/FleetLook.h"
 
 #include <QCheckBox>
@@ -49,11 +50,19 @@ frmWayP::frmWayP(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
     ListView1_->setColumnCount(5);
     ListView1_->setHeaderLabels({QStringLiteral("WayPoint"), QStringLiteral("Action"), QStringLiteral("Quanity"),
                                  QStringLiteral("Item"), QString()});
-    FitColumns(ListView1_, 0); // a long waypoint name is cut; the orders stay whole
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1_->setIconSize(QSize(16, 16));
     ListView1_->setAllColumnsShowFocus(true);
+    ListView1_->header()->setSectionsClickable(false); // the list is never sorted
+    // The orders' columns hold every action, amount and commodity whole from
+    // the start; a long waypoint name is cut.
+    QStringList items;
+    for (std::int32_t c = 0; c <= g_.Commodities.ub(); ++c)
+        items << g_.Commodities[c].Name;
+    FitColumns(ListView1_, 0,
+               {{}, {ActionBuyText, ActionSellText, ActionFuelText},
+                {AmountMaxText, FuelStopAmountText, QStringLiteral("88888")}, items, {CurrentMarkText}});
     connect(ListView1_, &QTreeWidget::itemSelectionChanged, this, &frmWayP::storeSelection);
 
     PictureButton** buttons[6] = {&cmdAdd_, &cmdAddFuel_, &cmdDelete_, &cmdClearAll_, &cmdUP_, &cmdDN_};

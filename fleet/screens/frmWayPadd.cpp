@@ -60,8 +60,10 @@ AddWaypointDialog::AddWaypointDialog(Game& g, bool trade, const QString& caption
     imgplanet_->setGeometry(ImgPlanetAt);
     imgplanet_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* Label1 = new QLabel(QStringLiteral("Go to:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Label1At);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PutOnDarkPlate(Label1); // it stands on the planet's picture, bright or dark
     cboPlanet_ = MakeList(this, CboPlanetAt);
     connect(cboPlanet_, &QComboBox::currentIndexChanged, this, [this](int p) {
         if (syncing_)

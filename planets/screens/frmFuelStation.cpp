@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
 #include "planets/FuelStation.h"
 
 #include <QHBoxLayout>
@@ -39,9 +40,9 @@ frmFuelStation::frmFuelStation(Game& g, QWidget* parent) : StoreDialog(QStringLi
     lblCurFuel_ = NewStoreLabel(this, QString(), 10, true);
     lblCurFuel_->setAlignment(Qt::AlignCenter);
 
-    cmdPumpFull_ = new QPushButton(QStringLiteral("FILL"), this);
-    cmdPump100_ = new QPushButton(QStringLiteral("PUMP 100 FUEL"), this);
-    cmdPump10_ = new QPushButton(QStringLiteral("PUMP 10 FUEL"), this);
+    cmdPumpFull_ = new TextButton(QStringLiteral("FILL"), this);
+    cmdPump100_ = new TextButton(QStringLiteral("PUMP 100 FUEL"), this);
+    cmdPump10_ = new TextButton(QStringLiteral("PUMP 10 FUEL"), this);
     auto* pumps = new QHBoxLayout;
     for (QPushButton* pump : {cmdPumpFull_, cmdPump100_, cmdPump10_}) {
         pump->setAutoDefault(false);

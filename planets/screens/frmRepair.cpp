@@ -72,7 +72,7 @@ frmRepair::frmRepair(Game& g, QWidget* parent) : QDialog(parent, FixedDialogFlag
     ProgressBar1_->setStyleSheet(QStringLiteral("QProgressBar { background: #101420; border: 1px solid #606878; }"
                                                 "QProgressBar::chunk { background: #3080ff; }"));
 
-    cmdRepair_ = new QPushButton(QStringLiteral("Repair!"), this);
+    cmdRepair_ = new TextButton(QStringLiteral("Repair!"), this);
     cmdRepair_->setGeometry(CmdRepairAt);
     cmdRepair_->setAutoDefault(false);
     connect(cmdRepair_, &QPushButton::clicked, this, &frmRepair::cmdRepair_Click);

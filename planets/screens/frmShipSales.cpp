@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace kestrov {
 
 namespace {
@@ -45,6 +47,28 @@ const char* const RowCaptions[ShipInfoRows] = {"Cost:", "Fuel Tank Size:", "Stan
                                                "Cargo Space:", "Mass (kg):", "Engine Type:", "Fuel Capacity:"};
 const char* const ModelNames[ShipModelsForSale] = {"Econo Trader 1100", "SK-111 Star Killer", "Elite Trader 2100",
                                                   "Elite Trader 2200", "Carrier"};
+
+// The models' captions under their buttons: each as wide as a button's
+// share of the row, less a gap.
+constexpr int ModelCaptionWidth = ModelButtonStep - 4;
+constexpr int ModelCaptionHeight = 18;
+
+// The screen's font, or a little smaller where the longest model name would
+// not fit its caption on one line.
+QFont ModelCaptionFont()
+{
+    constexpr double Largest = 8.25, Smallest = 6.5, Step = 0.25;
+    for (double points = Largest; points > Smallest; points -= Step) {
+        const QFont font = ScreenFont(points);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const char* name : ModelNames)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(name)));
+        if (widest <= ModelCaptionWidth)
+            return font;
+    }
+    return ScreenFont(Smallest);
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour, const QRect& at)
 {
@@ -81,11 +105,12 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
         lblShipNFO_[i] = MakeLabel(this, QString(), LightGrey, value);
     }
 
+    const QFont captionFont = ModelCaptionFont();
     for (int m = 0; m < ShipModelsForSale; ++m) {
         auto* button = new QPushButton(this);
         const int x = ModelButtonLeft + m * ModelButtonStep;
-        button->setGeometry(x + (ModelButtonStep - 8 - ModelButtonSize.width()) / 2, ModelButtonTop,
-                            ModelButtonSize.width(), ModelButtonSize.height());
+        const int buttonLeft = x + (ModelButtonStep - 8 - ModelButtonSize.width()) / 2;
+        button->setGeometry(buttonLeft, ModelButtonTop, ModelButtonSize.width(), ModelButtonSize.height());
         const QImage& sprite = Pictures().picture(ShipSpriteList(m), 1);
         button->setIcon(QIcon(QPixmap::fromImage(sprite)));
         button->setIconSize(QSize(32, 32));
@@ -95,10 +120,14 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
                                              "QPushButton:pressed { background: #202840; }"));
         connect(button, &QPushButton::clicked, this, [this, m] { cmdShipType_Click(m); });
         cmdShipType_[m] = button;
+        // The caption: one line, centred under its button.
+        const int captionLeft = buttonLeft + ModelButtonSize.width() / 2 - ModelCaptionWidth / 2;
         QLabel* name = MakeLabel(this, QString::fromLatin1(ModelNames[m]), Qt::white,
-                                 QRect(x, ModelButtonTop + ModelButtonSize.height() + 2, ModelButtonStep - 8, 30));
+                                 QRect(captionLeft, ModelButtonTop + ModelButtonSize.height() + 2, ModelCaptionWidth,
+                                       ModelCaptionHeight));
+        name->setFont(captionFont);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        name->setWordWrap(true);
+        name->setObjectName(QStringLiteral("lblModel%1").arg(m));
     }
 
     chkTradeIn_ = NewCheckBox(this);

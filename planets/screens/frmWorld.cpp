@@ -21,10 +21,11 @@ constexpr QPoint TitleAt{8, 6};
 constexpr QRect ImgItemAt{16, 62, 32, 32};
 constexpr QRect CboItemAt{56, 66, 200, 24};
 constexpr QPoint DateCaptionAt{290, 70};
-constexpr QRect LblDateAt{334, 68, 90, 20};
+constexpr QSize LblDateSize{90, 20};
 constexpr QPoint RateCaptionAt{440, 70};
-constexpr QRect LblLendRateAt{534, 68, 70, 20};
-constexpr QRect LblInflationAt{610, 68, 70, 20};
+constexpr QSize LblLendRateSize{70, 20};
+constexpr int ValueGap = 8; // between a caption's lettering and its value
+constexpr int ValueTop = 68;
 constexpr QPoint ListAt{10, 104};
 constexpr int ListRightGap = 20;
 constexpr int ListBottomGap = 12;
@@ -42,6 +43,24 @@ QLabel* PictureLabel(QWidget* parent, const QString& list, int k)
     label->setPixmap(QPixmap::fromImage(picture));
     label->resize(picture.size());
     return label;
+}
+
+// The column after the last one a picture has ink in: where its lettering
+// ends.
+int InkRight(const QImage& picture)
+{
+    for (int x = picture.width() - 1; x >= 0; --x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                return x + 1;
+    return 0;
+}
+
+// A value beside its caption picture: a gap after the caption's lettering.
+QRect BesideCaption(const QLabel* caption, QSize size)
+{
+    const int inkRight = InkRight(caption->pixmap().toImage());
+    return QRect(QPoint(caption->x() + inkRight + ValueGap, ValueTop), size);
 }
 
 QLabel* BoldLabel(QWidget* parent, const QRect& at)
@@ -86,11 +105,11 @@ frmWorld::frmWorld(Game& g, QWidget* parent)
 
     Image3_ = PictureLabel(this, QStringLiteral("worldCaptions"), 1);
     Image3_->move(DateCaptionAt);
-    lblDate_ = BoldLabel(this, LblDateAt);
+    lblDate_ = BoldLabel(this, BesideCaption(Image3_, LblDateSize));
     Image5_ = PictureLabel(this, QStringLiteral("worldCaptions"), 2);
     Image5_->move(RateCaptionAt);
-    lblLendRate_ = BoldLabel(this, LblLendRateAt);
-    lblInflation_ = BoldLabel(this, LblInflationAt);
+    lblLendRate_ = BoldLabel(this, BesideCaption(Image5_, LblLendRateSize));
+    lblInflation_ = BoldLabel(this, lblLendRate_->geometry().translated(lblLendRate_->width() + ValueGap, 0));
     lblInflation_->hide(); // filled, never shown
 
     ListView1_ = new QTreeWidget(this);
@@ -99,9 +118,6 @@ frmWorld::frmWorld(Game& g, QWidget* parent)
     ListView1_->setColumnCount(6);
     ListView1_->setHeaderLabels({QStringLiteral("Planet"), QStringLiteral("System"), QStringLiteral("Planet Type"),
                                  QStringLiteral("Range to Planet"), QStringLiteral("Price"), QStringLiteral("Quanity")});
-    const int widths[] = {170, 170, 130, 120, 110, 80};
-    for (int c = 0; c < 6; ++c)
-        ListView1_->setColumnWidth(c, widths[c]);
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1_->setIconSize(QSize(16, 16));
@@ -125,6 +141,29 @@ frmWorld::frmWorld(Game& g, QWidget* parent)
     const QRect display = FillScreen(this);
     layOut(display.width(), display.height());
     syncFromState();
+    fitColumns();
+}
+
+void frmWorld::fitColumns()
+{
+    // Sized once, to what each column can hold while the screen is open: the
+    // planets it lists, their systems, kinds and ranges do not change then;
+    // the prices and stock do, with the commodity, up to the widest their
+    // patterns show. No column takes the rest of the width, so the figures
+    // stay beside their planets.
+    QList<QStringList> widest(6);
+    for (std::int32_t p = 0; p < PlanetCount; ++p)
+        widest[0] << g_.Planets[p].Name << g_.Planets[p].RealName;
+    for (const WorldPriceRow& row : g_.PriceIndex.Rows) {
+        widest[1] << row.System;
+        widest[2] << row.Kind;
+        widest[3] << row.Range;
+        widest[4] << row.Price;
+        widest[5] << row.Quanity;
+    }
+    widest[4] << QStringLiteral("8,888,888.00");
+    widest[5] << QStringLiteral("88888");
+    FitColumns(ListView1_, -1, widest);
 }
 
 void frmWorld::syncFromState()

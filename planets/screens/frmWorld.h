@@ -49,6 +49,7 @@ protected:
 private:
     void syncFromState();
     void fillList();
+    void fitColumns();
     void sortList();
 
     Game& g_;

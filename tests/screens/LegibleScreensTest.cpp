@@ -1,0 +1,379 @@
+// Screens a new player reads at a glance: the text buttons share the game's
+// look with their states visible, list columns hold what they can show from
+// the start and do not move, the waypoint dialog's caption and amount box
+// stand out on any planet, and the shipyard's captions take one line each.
+#include "core/Game.h"
+#include "core/screens/PictureButton.h"
+#include "core/screens/ScreenStyle.h"
+#include "fleet/Routes.h"
+#include "fleet/screens/frmHirePilots.h"
+#include "fleet/screens/frmListPilots.h"
+#include "fleet/screens/frmWayP.h"
+#include "fleet/screens/frmWayPadd.h"
+#include "planets/OutfitterFixture.h"
+#include "planets/World.h"
+#include "planets/screens/frmFuelStation.h"
+#include "planets/screens/frmRepair.h"
+#include "planets/screens/frmShipSales.h"
+#include "planets/screens/frmWorld.h"
+#include "resources/Pictures.h"
+#include "support/GameFontsInstalled.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace kestrov;
+
+namespace {
+
+// A trading world whose flown ship has a pilot, for the crew screens.
+struct Crew : test::Outfitter {
+    Crew()
+    {
+        g->Pilots.redim(0);
+        Pilot& p = g->Pilots[0];
+        p.Active = True16;
+        p.NickName = QStringLiteral("Ann");
+        p.RealName = QStringLiteral("Ann Tobar");
+        p.Portrait = 3;
+        p.Salary = Currency(300);
+        p.Ship = 0;
+        g->Ships[0].Pilot = 0;
+    }
+};
+
+int Grey(QRgb pixel)
+{
+    return qGray(pixel);
+}
+
+bool IsAmber(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qGreen(pixel) > 90 && qGreen(pixel) < 200 && qBlue(pixel) < 110;
+}
+
+int Count(const QImage& image, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+QImage Grab(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QList<int> Widths(const QTreeView& list)
+{
+    QList<int> widths;
+    for (int c = 0; c < list.header()->count(); ++c)
+        widths << list.header()->sectionSize(c);
+    return widths;
+}
+
+} // namespace
+
+// ---- One button look ---------------------------------------------------------------------
+
+TEST(TextButtons, EveryWordedButtonOfTheStoresAndCrewScreensTakesTheGamesLook)
+{
+    Crew x;
+    x.g->flown().Model = 0;
+    x.g->flown().Hull = 100;
+    x.g->flown().FuelCapacity = 500;
+    x.g->flown().Fuel = 10;
+    frmRepair repair(*x.g);
+    frmFuelStation fuel(*x.g);
+    frmHirePilots hire(*x.g);
+    frmListPilots roster(*x.g);
+    struct Case {
+        QPushButton* button;
+        const char* words;
+    };
+    const Case cases[] = {
+        {repair.cmdRepair(), "Repair!"},     {fuel.cmdPumpFull(), "FILL"},        {fuel.cmdPump100(), "PUMP 100 FUEL"},
+        {fuel.cmdPump10(), "PUMP 10 FUEL"}, {hire.cmdHire(), "Hire"},            {roster.cmdFire(), "Fire"},
+        {roster.Command1(), "Assign to Current Ship"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(c.button->text(), QString::fromLatin1(c.words));
+        EXPECT_NE(qobject_cast<TextButton*>(c.button), nullptr) << "a plain desktop button";
+        // Its words fit it whole.
+        c.button->ensurePolished();
+        EXPECT_LE(c.button->fontMetrics().horizontalAdvance(c.button->text()) + 8, c.button->width());
+        EXPECT_LE(c.button->fontMetrics().height(), c.button->height());
+    }
+}
+
+TEST(TextButtons, ShowTheirWordsOnADarkPlateAndEveryStateDiffers)
+{
+    QWidget window;
+    UseBlackScreen(&window);
+    auto* button = new TextButton(QStringLiteral("PUMP 10 FUEL"), &window);
+    auto* other = new TextButton(QStringLiteral("Other"), &window);
+    window.resize(300, 80);
+    button->setGeometry(10, 10, 140, 28);
+    other->setGeometry(160, 10, 80, 28);
+    EXPECT_GE(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(button->text()) + 16);
+
+    const QImage normal = Grab(*button);
+    const int pixels = normal.width() * normal.height();
+    // Dark, not the desktop's grey plate; white words on it.
+    EXPECT_GT(Count(normal, [](QRgb p) { return Grey(p) < 60; }), pixels * 6 / 10);
+    EXPECT_GT(Count(normal, [](QRgb p) { return Grey(p) > 200; }), 20);
+    EXPECT_EQ(Count(normal, IsAmber), 0);
+
+    // The focus: an amber ring.
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = Grab(*button);
+    EXPECT_GT(Count(focused, IsAmber), normal.width() + normal.height());
+    button->clearFocus();
+
+    // Pressed: an amber edge, and the words sink.
+    button->setDown(true);
+    const QImage pressed = Grab(*button);
+    button->setDown(false);
+    EXPECT_GT(Count(pressed, IsAmber), normal.width() + normal.height());
+    EXPECT_NE(pressed, normal);
+
+    // Disabled: greyed words, no white.
+    button->setEnabled(false);
+    const QImage disabled = Grab(*button);
+    EXPECT_EQ(Count(disabled, [](QRgb p) { return Grey(p) > 200; }), 0);
+    EXPECT_GT(Count(disabled, [](QRgb p) { return Grey(p) > 90; }), 20);
+    window.hide();
+}
+
+// ---- Columns sized once --------------------------------------------------------------------
+
+TEST(FittedColumns, TheRouteEditorsColumnsHoldEveryOrderAndStayAsRowsComeAndGo)
+{
+    Crew x;
+    frmWayP editor(*x.g);
+    editor.show();
+    QTreeWidget& list = *editor.ListView1();
+    const QList<int> empty = Widths(list);
+
+    // Each order column holds its widest text whole from the start.
+    QStringList items;
+    for (std::int32_t c = 0; c <= x.g->Commodities.ub(); ++c)
+        items << x.g->Commodities[c].Name;
+    const QList<QStringList> orders = {
+        {},
+        {ActionBuyText, ActionSellText, ActionFuelText, QStringLiteral("Action")},
+        {AmountMaxText, FuelStopAmountText, QStringLiteral("12345"), QStringLiteral("Quanity")},
+        items,
+        {CurrentMarkText},
+    };
+    for (int c = 1; c < orders.size(); ++c)
+        for (const QString& text : orders[c])
+            EXPECT_GE(empty[c], list.fontMetrics().horizontalAdvance(text) + 6) << c << " " << text.toStdString();
+    // The waypoint's name takes the rest, a scroll bar's room kept: nothing
+    // runs past the view.
+    int total = 0;
+    for (int w : empty)
+        total += w;
+    EXPECT_LE(total, list.viewport()->width());
+    EXPECT_GT(empty[0], 100);
+
+    // A route of every kind of order, long names among them: the columns
+    // are those of the empty list, and stay as rows are cleared and loaded.
+    x.g->Planets[3].Name = QStringLiteral("Extraordinarily Long Named Outpost of the Rim");
+    Route& route = x.g->flown().Route;
+    route.Count = 30;
+    route.Waypoints.redim(route.Count - 1);
+    for (std::int32_t i = 0; i < route.Count; ++i)
+        route.Waypoints[i] = i % 5 == 4 ? Waypoint{5, ActionFuel, 0, FuelStopItem}
+                                        : Waypoint{i % 2 ? 3 : 0, i % 3 ? ActionBuy : ActionSell,
+                                                   i % 4 ? AmountMax : 12345, i % 15};
+    route.Current = 4;
+    x.g->Presets[0].Count = 1;
+    x.g->Presets[0].Waypoints.redim(0);
+    x.g->Presets[0].Waypoints[0] = Waypoint{3, ActionSell, 7, 9};
+    frmWayP full(*x.g);
+    full.show();
+    QTreeWidget& rows = *full.ListView1();
+    ASSERT_EQ(rows.topLevelItemCount(), 30);
+    EXPECT_EQ(Widths(rows), empty);
+    full.cmdClearAll()->click();
+    EXPECT_EQ(rows.topLevelItemCount(), 0);
+    EXPECT_EQ(Widths(rows), empty);
+    full.imgUsePreset_Click(0);
+    EXPECT_EQ(rows.topLevelItemCount(), 1);
+    EXPECT_EQ(Widths(rows), empty);
+    full.hide();
+    editor.hide();
+}
+
+TEST(FittedColumns, ThePriceIndexKeepsEveryFigureBesideItsPlanet)
+{
+    test::Outfitter x;
+    for (std::int32_t p = 0; p < PlanetCount; ++p)
+        x.g->Planets[p].Name = UnknownPlanetName(p);
+    for (std::int32_t p : {0, 3, 6})
+        x.g->Planets[p].Name = x.g->Planets[p].RealName.isEmpty() ? QStringLiteral("Planet %1").arg(p)
+                                                                   : x.g->Planets[p].RealName;
+    frmWorld screen(*x.g);
+    screen.layOut(1024, 768);
+    screen.show();
+    QTreeWidget& list = *screen.ListView1();
+    const QList<int> first = Widths(list);
+    int total = 0;
+    for (int w : first)
+        total += w;
+    // No column stretches across the window: the six fit in well under half
+    // of a 1024-pixel display, the stock among them.
+    EXPECT_LT(total, 700);
+    EXPECT_LT(first[5], 3 * list.header()->fontMetrics().horizontalAdvance(QStringLiteral("Quanity")));
+    // Every shown text whole.
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < list.topLevelItemCount(); ++r)
+            EXPECT_GE(first[c], list.fontMetrics().horizontalAdvance(list.topLevelItem(r)->text(c))) << c << "/" << r;
+
+    // Another commodity, a sort: the columns stay.
+    screen.cboItem_Click(9);
+    screen.ListView1_ColumnClick(4);
+    EXPECT_EQ(Widths(list), first);
+    screen.hide();
+}
+
+TEST(PriceIndexLabels, EachValueStandsClearOfItsCaption)
+{
+    test::Outfitter x;
+    frmWorld screen(*x.g);
+    const QImage& rate = Pictures().picture(QStringLiteral("worldCaptions"), 2);
+    const QImage& date = Pictures().picture(QStringLiteral("worldCaptions"), 1);
+    // The last inked column of each caption.
+    auto inkRight = [](const QImage& picture) {
+        int right = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    right = std::max(right, x + 1);
+        return right;
+    };
+    const QList<QLabel*> labels = screen.findChildren<QLabel*>();
+    auto captionAt = [&](const QImage& picture) -> QLabel* {
+        for (QLabel* l : labels)
+            if (!l->pixmap().isNull() && l->pixmap().toImage() == picture.convertToFormat(l->pixmap().toImage().format()))
+                return l;
+        return nullptr;
+    };
+    QLabel* rateCaption = captionAt(rate);
+    QLabel* dateCaption = captionAt(date);
+    ASSERT_NE(rateCaption, nullptr);
+    ASSERT_NE(dateCaption, nullptr);
+    EXPECT_GE(screen.lblLendRate()->x(), rateCaption->x() + inkRight(rate) + 6);
+    EXPECT_GE(screen.lblDate()->x(), dateCaption->x() + inkRight(date) + 6);
+    // Each value stays clear of the next caption.
+    EXPECT_LE(screen.lblDate()->x() + screen.lblDate()->fontMetrics().horizontalAdvance(screen.lblDate()->text()),
+              rateCaption->x());
+}
+
+// ---- The add-waypoint dialogs ------------------------------------------------------------
+
+TEST(AddWaypointLook, GoToReadsOnTheBrightestPlanetAndTheAmountBoxShowsItsFrame)
+{
+    Crew x;
+    frmWayPadd dialog(*x.g);
+    auto* goTo = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(goTo, nullptr);
+    EXPECT_EQ(goTo->text(), QStringLiteral("Go to:"));
+    // Its place: right-aligned at the design's right edge, over the picture.
+    EXPECT_EQ(goTo->geometry().right(), 8 + 52 - 1);
+    EXPECT_TRUE(dialog.imgplanet()->geometry().contains(goTo->geometry()));
+
+    // The planet whose picture is brightest under the caption.
+    const QRect under = goTo->geometry();
+    int brightest = 0;
+    double best = -1;
+    for (int p = 0; p < PlanetCount; ++p) {
+        dialog.cboPlanet()->setCurrentIndex(p);
+        const QImage picture = dialog.imgplanet()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x0 = under.left(); x0 <= under.right(); ++x0)
+                sum += picture.valid(x0, y) ? qGray(picture.pixel(x0, y)) * qAlpha(picture.pixel(x0, y)) / 255.0 : 0;
+        if (sum > best) {
+            best = sum;
+            brightest = p;
+        }
+    }
+    dialog.cboPlanet()->setCurrentIndex(brightest);
+    // (The test means something: that picture is bright there.)
+    EXPECT_GT(best / (under.width() * under.height()), 90) << brightest;
+    const QImage shot = Grab(dialog).copy(under);
+    // Mostly dark behind the words, and the words white.
+    const int pixels = shot.width() * shot.height();
+    EXPECT_GT(Count(shot, [](QRgb p) { return Grey(p) < 90; }), pixels / 2);
+    EXPECT_GT(Count(shot, [](QRgb p) { return Grey(p) > 200; }), 15);
+
+    // The amount box shows a frame before it has the focus.
+    dialog.show();
+    dialog.cboPlanet()->setFocus();
+    ASSERT_FALSE(dialog.Text1()->hasFocus());
+    const QRect box = dialog.Text1()->geometry();
+    const QImage frame = Grab(dialog);
+    int lit = 0;
+    for (int x0 = box.left() + 2; x0 < box.right() - 2; ++x0)
+        lit += Grey(frame.pixel(x0, box.top())) > 90 && Grey(frame.pixel(x0, box.bottom())) > 90 ? 1 : 0;
+    EXPECT_GT(lit, box.width() * 3 / 4);
+    int sides = 0;
+    for (int y = box.top() + 2; y < box.bottom() - 2; ++y)
+        sides += Grey(frame.pixel(box.left(), y)) > 90 && Grey(frame.pixel(box.right(), y)) > 90 ? 1 : 0;
+    EXPECT_EQ(sides, box.height() - 5);
+    dialog.hide();
+
+    frmWayPaddFuelStop fuel(*x.g);
+    auto* fuelGoTo = fuel.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(fuelGoTo, nullptr);
+    EXPECT_EQ(fuelGoTo->geometry(), goTo->geometry());
+}
+
+// ---- The shipyard's captions -----------------------------------------------------------------
+
+TEST(ShipyardCaptions, EachModelNameTakesOneLineUnderItsButton)
+{
+    KESTROV_REQUIRE_GAME_FONTS();
+    test::Outfitter x;
+    frmShipSales screen(*x.g);
+    QRect previous;
+    for (int m = 0; m < ShipModelsForSale; ++m) {
+        auto* caption = screen.findChild<QLabel*>(QStringLiteral("lblModel%1").arg(m));
+        ASSERT_NE(caption, nullptr) << m;
+        SCOPED_TRACE(caption->text().toStdString());
+        EXPECT_EQ(caption->text(), x.g->ShipModels[m].Name);
+        EXPECT_FALSE(caption->wordWrap());
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width());
+        EXPECT_GE(caption->height(), caption->fontMetrics().height());
+        // Under its own button, within the window, clear of its neighbour.
+        const QRect button = screen.cmdShipType(m)->geometry();
+        EXPECT_NEAR(caption->geometry().center().x(), button.center().x(), 1);
+        EXPECT_GT(caption->y(), button.bottom());
+        EXPECT_TRUE(screen.rect().contains(caption->geometry()));
+        if (m > 0) {
+            EXPECT_GT(caption->x(), previous.right());
+        }
+        previous = caption->geometry();
+        // Not much smaller than the screen's own text.
+        EXPECT_GE(caption->font().pointSizeF(), 7.5);
+    }
+}
