@@ -45,7 +45,7 @@ inline const QString LoadErrorPrefix = QStringLiteral("An error occurrred loadin
 constexpr std::int32_t MaxSavedShips = MaxFleetSlots;
 constexpr std::int32_t MaxSavedWaypoints = MaxRouteWaypoints;
 constexpr std::int32_t MaxSavedPilots = MaxPilotSlots;
-constexpr std::int32_t MaxSavedEngines = 10000;
+constexpr std::int32_t MaxSavedEngines = MaxEngines;
 constexpr std::int32_t MaxSavedNewsLines = 1000000;
 // Files larger than this are not read at all.
 constexpr std::int64_t MaxSaveFileBytes = 256LL * 1024 * 1024;

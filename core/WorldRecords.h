@@ -19,13 +19,15 @@ constexpr Bool16 True16 = -1;
 constexpr Bool16 False16 = 0;
 constexpr Bool16 ToBool16(bool b) { return b ? True16 : False16; }
 
-// The most the tables that the player grows may hold: a route's waypoints
-// (the route editor adds no more), the fleet's slots (the shipyard sells no
-// ship that would need another) and the pilots' slots (the hiring agency
-// hires no more). A saved game holds exactly as many.
+// The most the tables that grow in play may hold: a route's waypoints (the
+// route editor adds no more), the fleet's slots (the shipyard sells no ship
+// that would need another), the pilots' slots (the hiring agency hires no
+// more) and the engine catalogue (a full one gets no new engines, only
+// better ones). A saved game holds exactly as many.
 constexpr std::int32_t MaxRouteWaypoints = 1000;
 constexpr std::int32_t MaxFleetSlots = 1000;
 constexpr std::int32_t MaxPilotSlots = 1000;
+constexpr std::int32_t MaxEngines = 10000;
 
 // One unit of a commodity in a ship's hold.
 struct CargoSlot {

@@ -71,7 +71,8 @@ void MaybeNewEngineEvent(Game& g)
 
 void NewEngineEvent(Game& g)
 {
-    if (Int(g.Rnd() * 7.0 + 1) == 3)
+    // A catalogue at its limit (centuries of news) only sees engines improve.
+    if (Int(g.Rnd() * 7.0 + 1) == 3 && g.Engines.size() < MaxEngines)
         AddNewEngine(g);
     else
         ImproveEngine(g);

@@ -135,9 +135,10 @@ protected:
 // The game's look for the whole program, set once when the program starts:
 // the black palette that every window, list, table and message box takes,
 // a small style sheet for what a palette does not reach (tool tips, list
-// frames, text boxes framed whether they have the focus or not), check boxes and option buttons drawn white on black, access
-// keys always underlined, and Arial 8.25 pt (ScreenFont) for every widget
-// that names no font of its own.
+// frames, text boxes framed whether they have the focus or not), check
+// boxes and option buttons drawn white on black, access keys always
+// underlined, and Arial 8.25 pt (ScreenFont) for every widget that names no
+// font of its own.
 void InstallGameLook(QApplication& application);
 
 // The palette of the game's look: black windows and lists, white text, a

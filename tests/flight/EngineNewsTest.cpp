@@ -67,6 +67,21 @@ TEST(EngineNews, NewEngineJoinsTheCatalogueWithItsNewsLine)
     EXPECT_EQ(top->Engines[31].Name, "Tarantula S118");
 }
 
+// A catalogue that has grown to the most a saved game holds gets no new
+// engine: the event improves one instead (the "new engine" roll, then an
+// improvement's draws).
+TEST(EngineNews, AFullCatalogueOnlySeesEnginesImprove)
+{
+    auto g = CatalogueGame({DrawFor(3, 7), DrawFor(1, MaxEngines - 1), DrawFor(13, 26), DrawFor(1, 3), Amount(500)});
+    g->Engines.redimPreserve(MaxEngines - 1);
+    for (std::int32_t k = 31; k < MaxEngines; ++k)
+        g->Engines[k] = g->Engines[1];
+    NewEngineEvent(*g);
+    EXPECT_EQ(test::Script(*g).remaining(), 0u);
+    EXPECT_EQ(g->Engines.size(), MaxEngines);
+    EXPECT_TRUE(LastNews(*g).contains(QStringLiteral("Higher output"))) << LastNews(*g).toStdString();
+}
+
 TEST(EngineNews, ImprovementsRenameAndChangeOneValue)
 {
     enum { K = 11, M = 13, X = 24 };

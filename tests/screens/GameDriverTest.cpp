@@ -5,6 +5,7 @@
 #include "core/screens/ScreenHost.h"
 #include "core/screens/Shell.h"
 #include "flight/screens/frmMain.h"
+#include "support/NullShell.h"
 #include "support/TestWorld.h"
 #include "core/CockpitLayout.h"
 
@@ -18,17 +19,6 @@
 using namespace kestrov;
 
 namespace {
-
-// The program's screen handling, without the program's own actions.
-class NoShell final : public Shell {
-public:
-    void newGame() override {}
-    void startGame() override {}
-    void openLoadDialog() override {}
-    void showMenu() override {}
-    void openHelp() override {}
-    void quitGame() override {}
-};
 
 class DriverUi final : public GameUi {
 public:
@@ -89,7 +79,7 @@ protected:
     frmMain& cockpit() { return screens->get<frmMain>(ScreenId::Cockpit); }
     bool cockpitLoaded() const { return screens->loaded(ScreenId::Cockpit) != nullptr; }
 
-    NoShell shell;
+    test::NullShell shell;
     DriverUi ui;
     std::unique_ptr<Game> g;
     std::unique_ptr<ScreenHost> screens;

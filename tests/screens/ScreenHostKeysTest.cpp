@@ -5,6 +5,7 @@
 #include "core/screens/Shell.h"
 #include "flight/CockpitKeys.h"
 #include "platform/KeyCodes.h"
+#include "support/NullShell.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -19,16 +20,6 @@
 namespace kestrov {
 namespace {
 
-class KeysTestShell final : public Shell {
-public:
-    void newGame() override {}
-    void startGame() override {}
-    void openLoadDialog() override {}
-    void showMenu() override {}
-    void openHelp() override {}
-    void quitGame() override {}
-};
-
 // What the flight commands were when a screen came up.
 struct SeenCommands {
     std::int32_t thrust = -1;
@@ -40,7 +31,7 @@ class ScreenHostKeys : public ::testing::Test {
 protected:
     test::RecordingUi ui;
     std::unique_ptr<Game> g = test::MakeGame();
-    KeysTestShell shell;
+    test::NullShell shell;
     std::unique_ptr<ScreenHost> host;
     SeenCommands seen;
 
