@@ -40,15 +40,8 @@ std::int32_t CLng(double value)
 
 std::int32_t CLng(Currency value)
 {
-    // Exact: round the scaled integer, halves to even.
-    const std::int64_t raw = value.raw();
-    std::int64_t q = raw / Currency::Scale;
-    const std::int64_t rem = raw % Currency::Scale;
-    const std::int64_t twice = rem * 2;
-    if (twice > Currency::Scale || twice < -Currency::Scale)
-        q += raw < 0 ? -1 : 1;
-    else if ((twice == Currency::Scale || twice == -Currency::Scale) && q % 2 != 0)
-        q += raw < 0 ? -1 : 1;
+    // Exact: the amount rounded to whole units, halves to even.
+    const std::int64_t q = value.roundedToUnits().raw() / Currency::Scale;
     if (q < std::numeric_limits<std::int32_t>::min() || q > std::numeric_limits<std::int32_t>::max())
         throw std::overflow_error("CLng: value out of the 32-bit range");
     return static_cast<std::int32_t>(q);

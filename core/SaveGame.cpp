@@ -255,7 +255,8 @@ void TransferWorld(Io& io, W& w)
 // are damage, and keeping below them keeps every later sum and rounding safe.
 constexpr double MaxSavedMagnitude = 1e9;
 constexpr std::int64_t MaxQuantity = 1'000'000'000;
-constexpr std::int64_t MaxMoneyRaw = 1'000'000'000'000LL * Currency::Scale;
+// Money: the game's own range, so every amount a game can hold is saved.
+constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
 // A flying ship's physics: no hull weighs as little as MinShipMass (the
 // lightest weighs 93,300), no engine comes near MaxEngineThrust (the strongest
 // pushes about 110,000) and nothing flies at MaxVelocity. Past them, thrust

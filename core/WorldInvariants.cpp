@@ -141,7 +141,10 @@ QStringList CheckWorldInvariants(const Game& g)
         return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(g.CurShip);
     });
     c.number(g.GameDate, [&] { return QStringLiteral("the date"); });
-    c.fail(std::abs(g.Cash.toDouble()) > MaxMagnitude, [&] { return QStringLiteral("the cash has run away"); });
+    // Money saturates at its range's ends: cash is never past them.
+    c.fail(!g.Cash.inRange(), [&] {
+        return QStringLiteral("the cash (raw %1) is outside money's range").arg(g.Cash.raw());
+    });
     c.range(g.CurPlanet, 0, PlanetCount - 1, [&] { return QStringLiteral("the current planet"); });
 
     c.range(g.Ships.size(), 1, MaxFleetSlots, [&] { return QStringLiteral("the fleet's slots"); });

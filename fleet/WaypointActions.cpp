@@ -138,13 +138,14 @@ void AutoSellCargo(Game& g, std::int32_t i)
     // The average is taken before any unit leaves the hold.
     const Currency average = GetCargoPurchasePrice(g, c, i, true);
 
-    // One unit at a time at the planet's price.
-    Currency total;
+    // One unit at a time at the planet's price, and the profit over the
+    // average purchase price: summed unit by unit, it stays exact even
+    // when the takings alone would pass the end of money's range.
+    Currency profit;
     for (std::int32_t unit = 0; unit < q; ++unit)
-        total += SellCargoUnit(g, c, i, p);
+        profit += SellCargoUnit(g, c, i, p) - average;
 
-    // The profit over the average purchase price, reported.
-    const Currency profit = total - Currency(q) * average;
+    // The profit, reported.
     AddMessage(g, ship.Name + QStringLiteral(": sold") + Str(q) + QStringLiteral(" ") + g.Commodities[c].Name
                       + QStringLiteral(", profit: ") + Format(profit, QStringLiteral("$###,###,###,###.00")));
     UpdateCashDisplay(g);

@@ -33,17 +33,21 @@ Currency GetCargoPurchasePrice(const Game& g, std::int32_t item, std::int32_t sh
 {
     const Ship& s = g.Ships[ship];
     Currency sum;
+    // The total stops at money's end; the average is taken from the exact
+    // sum, so prices near the end still average right.
+    __int128 exact = 0;
     std::int32_t count = 0;
     for (std::int32_t slot = 0; slot <= s.CargoUB; ++slot) {
         if (s.Cargo[slot].Item == item) {
             sum += s.Cargo[slot].PaidPrice;
+            exact += s.Cargo[slot].PaidPrice.raw();
             ++count;
         }
     }
     if (count == 0)
         return Currency();
     if (average)
-        return Currency::fromDouble(sum.toDouble() / count);
+        return Currency::fromDouble(static_cast<double>(exact) / Currency::Scale / count);
     return sum;
 }
 

@@ -129,6 +129,8 @@ bool BuyEngine(Game& g)
         g.ui().MessageBox(QStringLiteral("You don't have enough cash for this engine!"));
         return false;
     }
+    if (RefuseAmountPastRange(g, price))
+        return false;
     g.Cash -= price;
     UpdateCashDisplay(g);
     Ship& ship = g.flown();

@@ -10,24 +10,12 @@
 #include "planets/Prices.h"
 #include "planets/Stores.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace kestrov {
 
 namespace {
 
 const QString MoneyPattern = QStringLiteral("$###,###,###.00");
-
-// An amount computed in floating point, as money. Values past what money
-// can hold are held at its limits, so nothing undefined reaches Cash.
-Currency ToCurrency(double value)
-{
-    constexpr double Limit = 9.0e14;
-    if (!std::isfinite(value))
-        return Currency();
-    return Currency::fromDouble(std::clamp(value, -Limit, Limit));
-}
 
 std::int32_t CountUsedShips(const Game& g)
 {
@@ -129,9 +117,9 @@ void LoadShipSales(Game& g)
     const double d = YearlyDepreciation(price, g.Inflation);
     const double rate = Int(g.Rnd() * 4 + 1) + 20;
     const double damage = m.MaxHull - s.Hull;
-    const Currency repair = damage > 0 ? ToCurrency(rate * damage) : Currency();
-    st.TradeInValue = price - ToCurrency(d * (age + 3)) - repair;
-    st.SaleValue = price - ToCurrency(d * (age + 4)) - repair;
+    const Currency repair = damage > 0 ? Currency::fromDouble(rate * damage) : Currency();
+    st.TradeInValue = price - Currency::fromDouble(d * (age + 3)) - repair;
+    st.SaleValue = price - Currency::fromDouble(d * (age + 4)) - repair;
     const QString ship = Str(age) + QStringLiteral(" year old ") + m.Name + QStringLiteral(" for ");
     st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + Format(st.TradeInValue, MoneyPattern);
     st.lblSellPrice = QStringLiteral("Sell your") + ship + Format(st.SaleValue, MoneyPattern);
@@ -199,21 +187,25 @@ bool BuyShip(Game& g)
     if (grow)
         g.Ships.redimPreserve(g.ShipsUB() + 1);
 
-    std::int32_t cost = CLng(CataloguePrice(g, g.ShipModels[model], g.CurPlanet));
+    // The charge in whole units, kept as money: a ship dearer than a 32-bit
+    // number holds is still sold.
+    Currency cost = CataloguePrice(g, g.ShipModels[model], g.CurPlanet).roundedToUnits();
     if (tradeIn)
-        cost = CLng(Currency(cost) - st.TradeInValue);
-    if (g.Cash < Currency(cost)) {
+        cost = (cost - st.TradeInValue).roundedToUnits();
+    if (g.Cash < cost) {
         g.ui().MessageBox(QStringLiteral("You need an additional ")
-                          + Format(Currency(cost) - g.Cash, QStringLiteral("$###,###,###,###.00"))
+                          + Format(cost - g.Cash, QStringLiteral("$###,###,###,###.00"))
                           + QStringLiteral(" to purchase this ship."));
         return false;
     }
+    if (RefuseAmountPastRange(g, cost))
+        return false;
     if (tradeIn)
         FreeShipSlot(g, g.CurShip);
     const std::int32_t slot = LowestSlot(g, false);
     if (slot < 0)
         return false;
-    g.Cash -= Currency(cost);
+    g.Cash -= cost;
     FillNewShip(g, slot, model);
     if (tradeIn)
         SwitchToShip(g, static_cast<std::int16_t>(slot));
@@ -230,6 +222,8 @@ bool SellShip(Game& g)
         g.ui().MessageBox(QStringLiteral("You can't sell your last ship!"));
         return false;
     }
+    if (RefuseAmountPastRange(g, -g.ShipSales.SaleValue))
+        return false;
     g.Cash += g.ShipSales.SaleValue;
     UpdateCashDisplay(g);
     FreeShipSlot(g, g.CurShip);

@@ -105,6 +105,21 @@ QString StoreCashCaption(const Game& g)
     return QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
 }
 
+bool RefuseAmountPastRange(Game& g, Currency charge)
+{
+    const Currency after = g.Cash - charge;
+    if (!charge.atLimit() && (charge == Currency() || !after.atLimit()))
+        return false;
+    if (charge > Currency() && charge.atLimit()) {
+        g.ui().MessageBox(QStringLiteral("That costs more than any cash can hold!"));
+    } else {
+        const Currency end = charge > Currency() ? Currency::Min() : Currency::Max();
+        g.ui().MessageBox(QStringLiteral("Your cash can't go past ")
+                          + Format(end, QStringLiteral("$###,###,###,###,###.00")) + QStringLiteral("!"));
+    }
+    return true;
+}
+
 void BuildPlanetStores(Game& g)
 {
     for (Planet& planet : g.Planets) {

@@ -6,6 +6,7 @@
 #include "planets/CargoQueries.h"
 #include "planets/Market.h"
 #include "planets/Prices.h"
+#include "planets/Stores.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ void BuyOne(Game& g, std::int32_t c)
     const QString name = item.Name;
     const std::int32_t q = AskPurchaseQuantity(g, price, stock, item.Icon, name);
     if (q <= 0)
+        return;
+    if (RefuseAmountPastRange(g, Currency(q) * price))
         return;
     if (!BuyCargo(g, c, q, g.CurShip, g.CurPlanet, price))
         return;
@@ -100,6 +103,7 @@ void SellCommodity(Game& g)
         if (!IsCommodity(c))
             return;
         const std::int32_t n = CountCargoItem(g, c, g.CurShip);
+        const Currency price = CommodityPrice(g, c, g.CurPlanet);
         bool sellOne = n >= 1;
         if (n > 1) {
             const MsgResult answer = g.ui().MessageBox(QStringLiteral("Sell all (") + PlainText(n) + QStringLiteral(") ")
@@ -108,11 +112,12 @@ void SellCommodity(Game& g)
             if (answer == MsgResult::Cancel)
                 return;
             if (answer == MsgResult::Yes) {
-                SellAllCargo(g, c);
+                if (!RefuseAmountPastRange(g, -(Currency(n) * price)))
+                    SellAllCargo(g, c);
                 sellOne = false;
             }
         }
-        if (sellOne) {
+        if (sellOne && !RefuseAmountPastRange(g, -price)) {
             SellCargoUnit(g, c, g.CurShip, g.CurPlanet);
             FillShipInventory(g);
         }
@@ -165,7 +170,8 @@ void QuanitySliderChange(Game& g)
     for (;;) {
         const std::int32_t q = d.SliderValue;
         const Currency total = Currency(q) * d.Price;
-        if (g.Cash - total < Currency() || q > free) {
+        // A total at the end of money's range is more than any cash pays.
+        if (g.Cash - total < Currency() || total.atLimit() || q > free) {
             if (q > 1) {
                 d.SliderValue = q - 1;
                 continue;

@@ -66,6 +66,8 @@ bool BuyWeapon(Game& g)
         g.ui().MessageBox(QStringLiteral("You don't have enough cash for this weapon!"));
         return false;
     }
+    if (RefuseAmountPastRange(g, price))
+        return false;
     g.Cash -= price;
     UpdateCashDisplay(g);
     Ship& ship = g.flown();

@@ -96,6 +96,24 @@ TEST_F(EconomyDay, HighestAndLowestPricesAreKept)
     EXPECT_GT(c.Price[0], Currency(150));
 }
 
+// Centuries of inflation end at money's end: the base price (and with it
+// the highest one) stays there, never wrapping round below zero.
+TEST_F(EconomyDay, InflationStopsAtTheEndOfMoney)
+{
+    Commodity& c = g->Commodities[2];
+    c.Price[0] = Currency::Max() - Currency(1);
+    c.Price[1] = Currency(0);
+    Quiet(0, 1);
+    script().push({EventRoll, NewsRoll, Miss /* a shortage of a tenth */, Miss});
+    Quiet(3, 14);
+    Day();
+    EXPECT_EQ(c.Price[0], Currency::Max());
+    EXPECT_EQ(c.Price[1], Currency::Max());
+    Quiet(0, 14);
+    Day();
+    EXPECT_EQ(c.Price[0], Currency::Max());
+}
+
 TEST_F(EconomyDay, ShortageRaisesThePriceAndMakesNews)
 {
     Quiet(0, 1);

@@ -456,6 +456,50 @@ TEST_F(DamagedFileTest, LinksOfAPlayedGame)
     }
 }
 
+// Every amount money can hold, at either end of its range, is saved and
+// loaded back; one raw step past it is damage.
+TEST_F(SaveGameTest, ARichPlayersGameSavesAndLoadsBack)
+{
+    for (const Currency end : {Currency::Max(), Currency::Min()}) {
+        auto saved = Played();
+        saved->Cash = end;
+        saved->Ships[0].Cargo[0].PaidPrice = Currency::Max();
+        saved->Commodities[3].Price[0] = Currency::Max();
+        saved->Commodities[3].Price[2] = Currency::Max();
+        saved->Commodities[3].Price[7 + PriceFactorOffset] = Currency::Max();
+        saved->Pilots[1].Salary = Currency::Max();
+        const SaveResult r = SaveGame(*saved, QStringLiteral("rich"), false);
+        ASSERT_TRUE(r.saved()) << r.message.toStdString();
+        auto g = Fresh(4);
+        ASSERT_TRUE(Load(*g, QStringLiteral("rich.kessave")).loaded());
+        EXPECT_EQ(g->Cash, end);
+        EXPECT_EQ(g->Ships[0].Cargo[0].PaidPrice, Currency::Max());
+        EXPECT_EQ(g->Commodities[3].Price[7 + PriceFactorOffset], Currency::Max());
+        EXPECT_EQ(g->Pilots[1].Salary, Currency::Max());
+        EXPECT_EQ(ReadSavePreview(*g, QStringLiteral("rich.kessave")).cash.left(12),
+                  end > Currency() ? QStringLiteral("Cash: 900,00") : QStringLiteral("Cash: -900,0"));
+    }
+}
+
+TEST_F(DamagedFileTest, MoneyPastItsRange)
+{
+    const Currency past = Currency::fromRaw(Currency::MaxRaw + 1);
+    const Currency below = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    const std::pair<const char*, std::function<void(Game&)>> damages[] = {
+        {"cash", [&](Game& g) { g.Cash = past; }},
+        {"debt", [&](Game& g) { g.Cash = below; }},
+        {"paid price", [&](Game& g) { g.Ships[0].Cargo[1].PaidPrice = past; }},
+        {"base price", [&](Game& g) { g.Commodities[2].Price[0] = past; }},
+        {"price factor", [&](Game& g) { g.Commodities[2].Price[40 + PriceFactorOffset] = past; }},
+        {"salary", [&](Game& g) { g.Pilots[0].Salary = past; }},
+    };
+    for (const auto& [label, damage] : damages) {
+        auto world = Played();
+        damage(*world);
+        ExpectRefused(EncodeSavedGame(*world), label);
+    }
+}
+
 TEST_F(DamagedFileTest, GarbageBytes)
 {
     const QByteArray base = EncodeSavedGame(*Played());

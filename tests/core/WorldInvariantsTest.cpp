@@ -35,6 +35,15 @@ TEST(WorldInvariants, ANewGameIsSound)
     EXPECT_EQ(CheckWorldInvariants(*g), QStringList());
 }
 
+TEST(WorldInvariants, CashAtEitherEndOfMoneysRangeIsSound)
+{
+    for (const Currency cash : {Currency::Max(), Currency::Min()}) {
+        const auto g = NewGameWorld();
+        g->Cash = cash;
+        EXPECT_EQ(CheckWorldInvariants(*g), QStringList()) << cash.raw();
+    }
+}
+
 TEST(WorldInvariants, AWorldBrokenOnPurposeIsCaught)
 {
     struct Case {
@@ -59,6 +68,10 @@ TEST(WorldInvariants, AWorldBrokenOnPurposeIsCaught)
         {"date not a number", [nan](Game& g) { g.GameDate = nan; }, "the date"},
         {"cash run away", [](Game& g) { g.Cash = Currency::fromRaw(std::numeric_limits<std::int64_t>::max()); },
          "the cash"},
+        {"cash one past money's range", [](Game& g) { g.Cash = Currency::fromRaw(Currency::MaxRaw + 1); },
+         "outside money's range"},
+        {"debt one past money's range", [](Game& g) { g.Cash = Currency::fromRaw(-Currency::MaxRaw - 1); },
+         "outside money's range"},
         {"waypoint on no planet",
          [](Game& g) {
              g.Ships[0].Route.Count = 1;

@@ -123,6 +123,21 @@ TEST(WaypointActions, SellingReportsProfitAgainstTheAveragePaid)
     }
 }
 
+// A route's sales cannot be refused: the cash stops at money's end, and
+// the profit is still reported against the exact average paid.
+TEST(WaypointActions, SalesPastMoneysRangeStopTheCashAtItsEnd)
+{
+    auto g = AtWaypoint(ActionSell, AmountMax, Currency::fromDouble(4e14), 7);
+    test::Load(*g, Grain, 3, Currency::fromDouble(3e14));
+    g->Cash = Currency::fromDouble(5e14);
+
+    AutoSellCargo(*g, 0);
+
+    EXPECT_EQ(CountCargoItem(*g, Grain, 0), 0);
+    EXPECT_EQ(g->Cash, Currency::Max());
+    EXPECT_EQ(Messages(*g), QStringList{"Lark: sold 3 Grain, profit: $300,000,000,000,000.00"});
+}
+
 TEST(WaypointActions, SellingWhatIsNotAboardDoesNothing)
 {
     for (std::int32_t item : {Grain, -1, 15}) {

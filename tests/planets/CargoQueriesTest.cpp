@@ -38,6 +38,8 @@ TEST(CargoQueries, TotalAndAverageOfThePricesPaid)
         {{10.00, 10.00, 13.00}, 33.00, 11.00},
         {{10.00, 10.00, 10.01}, 30.01, 10.0033}, // rounded to four decimals
         {{12.00, 0.00}, 12.00, 6.00},            // a unit picked up for nothing lowers the average
+        // Prices near money's end: the total stops there, the average is exact.
+        {{8e14, 6e14, 7e14}, 9e14, 7e14},
     };
     for (const Case& c : cases) {
         auto g = test::MakeTradeGame();

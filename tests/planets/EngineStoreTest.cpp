@@ -249,3 +249,17 @@ TEST(EngineStore, ARefusedPurchaseChangesNothing)
     EXPECT_EQ(o.g->Cockpit.lblShipType, engineLabel);
     EXPECT_EQ(Shown(*o.g), 0);
 }
+
+// A price at the end of money's range is more than the most cash pays.
+TEST(EngineStore, APricePastMoneysRangeIsRefused)
+{
+    test::Outfitter o(9e14); // the most cash there is
+    SetTiedCatalogue(*o.g);
+    test::SetUnitPrice(*o.g, CommodityGoldOre, 0, Currency::Max());
+    OpenStore(*o.g, MakerFilterAll);
+    const Ship before = o.g->flown();
+    EXPECT_FALSE(BuyEngine(*o.g));
+    EXPECT_EQ(o.ui.messages, QStringList{"That costs more than any cash can hold!"});
+    EXPECT_EQ(o.g->Cash, Currency::Max());
+    EXPECT_EQ(o.g->flown(), before);
+}

@@ -399,3 +399,59 @@ TEST_F(ShipSales, ABoughtShipHeadsForThePlanetItWasBoughtAt)
     EXPECT_EQ(flown.DestY, at.PosY - home.PosY - flown.PosX + g->ViewMargin + 185);
     EXPECT_EQ(flown.DestX, at.PosX - home.PosX - flown.PosX + g->ViewMargin + 175);
 }
+
+// Money's range: a ship priced past the 32-bit range is still bought; a
+// charge at the end of money's range, or a deal that would take the cash
+// past it, is refused before anything changes.
+TEST_F(ShipSales, PricesPastThirtyTwoBitsAreBoughtAndPastMoneysRangeRefused)
+{
+    const QString tooDear = QStringLiteral("That costs more than any cash can hold!");
+    const QString full = QStringLiteral("Your cash can't go past $900,000,000,000,000.00!");
+    struct Case {
+        const char* what;
+        double econoFactor; // the flown Econo Trader's price is 30 x this
+        double heronFactor; // model 1, the one bought
+        bool tradeIn;
+        double cash;
+        QString message;    // empty: bought
+        Currency cashAfter;
+    };
+    const auto money = [](double amount) { return Currency::fromDouble(amount); };
+    const Case cases[] = {
+        {"three trillion", 400, 1e11, false, 5e12, {}, money(2e12)},
+        {"past money's end", 400, 1e14, false, 9e14, tooDear, money(9e14)},
+        // A trade-in of 450 trillion (three quarters of the Econo Trader's
+        // 600 trillion) for a ship of 6,000 would pay the player past the end.
+        {"trade-in paying past the end", 2e13, 200, true, 5e14, full, money(5e14)},
+        {"trade-in paying inside", 2e13, 200, true, 1e14, {}, money(1e14) + money(4.5e14) - Currency(6000)},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ui.messages.clear();
+        prompts.clear();
+        g->ShipModels[0].PriceFactor = Currency::fromDouble(c.econoFactor);
+        g->ShipModels[1].PriceFactor = Currency::fromDouble(c.heronFactor);
+        g->Cash = Currency::fromDouble(c.cash);
+        open();
+        SetTradeIn(*g, c.tradeIn);
+        ShowShipModel(*g, 1);
+        EXPECT_EQ(BuyShip(*g), c.message.isEmpty()) << c.what;
+        EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.what;
+        EXPECT_EQ(g->Cash, c.cashAfter) << c.what;
+        EXPECT_EQ(prompts.size(), c.message.isEmpty() ? 1 : 0) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(ShipSales, ASalePastMoneysRangeIsRefused)
+{
+    addShip(1, "Heron");
+    g->ShipModels[0].PriceFactor = Currency::fromDouble(2e13); // sold for 17/24 of 600 trillion
+    g->Cash = Currency::fromDouble(5e14);
+    open();
+    EXPECT_FALSE(SellShip(*g));
+    EXPECT_EQ(ui.messages, QStringList{"Your cash can't go past $900,000,000,000,000.00!"});
+    EXPECT_EQ(g->Cash, Currency::fromDouble(5e14));
+    EXPECT_EQ(fleet(), (QStringList{"Kite", "Heron"}));
+    EXPECT_EQ(g->CurShip, 0);
+}

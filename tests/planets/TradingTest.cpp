@@ -315,3 +315,64 @@ TEST(Trading, SellAllPaysEveryUnitAndRestocks)
     EXPECT_EQ(g->TradeCenter.lblCash, QStringLiteral("$4,062.50"));
     EXPECT_EQ(g->Cockpit.lblCash, QStringLiteral("$4,062.50"));
 }
+
+// Money's range: a deal past its end is walked down or refused before
+// anything moves, never charged at the end's price.
+TEST(Trading, APurchasePastMoneysRangeIsWalkedDownOrRefused)
+{
+    // Three units at 400 trillion would be 1,200 trillion, past the end of
+    // money (900 trillion), where the total stops: the dialog offers two.
+    {
+        Market m(4e14, 25, 9e14);
+        QString shown;
+        m.ui.onOpenScreen = [&](ScreenId) { shown = m.g->Quanity.lblQuanity; };
+        m.selectStation(0);
+        BuyCommodity(*m.g);
+        EXPECT_EQ(shown, QStringLiteral("2"));
+        EXPECT_EQ(m.grainAboard(), 2);
+        EXPECT_EQ(m.g->Cash, Money(1e14));
+    }
+    // A quantity the walk-down never offered is refused as a whole.
+    {
+        Market m(4e14, 25, 9e14);
+        m.ui.onOpenScreen = [&](ScreenId) { m.g->Quanity.lblQuanity = QStringLiteral("10"); };
+        m.selectStation(0);
+        BuyCommodity(*m.g);
+        EXPECT_EQ(m.ui.messages, QStringList{"That costs more than any cash can hold!"});
+        EXPECT_EQ(m.g->Cash, Money(9e14));
+        EXPECT_EQ(m.grainAboard(), 0);
+        EXPECT_EQ(PlanetStock(*m.g, 0, 0), 25);
+    }
+}
+
+TEST(Trading, ASalePastMoneysRangeIsRefusedAndSellsNothing)
+{
+    const QString full = QStringLiteral("Your cash can't go past $900,000,000,000,000.00!");
+    struct Case {
+        const char* what;
+        std::int32_t aboard;
+        MsgResult answer;
+        double cash;
+        QStringList messages;
+        std::int32_t left;
+        double cashAfter;
+    };
+    const Case cases[] = {
+        {"the only unit", 1, MsgResult::Yes, 8e14, {full}, 1, 8e14},
+        {"all five", 5, MsgResult::Yes, 1e14, {"Sell all (5) Grain?", full}, 5, 1e14},
+        {"one of five still fits", 5, MsgResult::No, 1e14, {"Sell all (5) Grain?"}, 4, 3e14},
+        {"cash at the end", 5, MsgResult::No, 9e14, {"Sell all (5) Grain?", full}, 5, 9e14},
+    };
+    for (const Case& c : cases) {
+        Market m(2e14, 3, c.cash);
+        test::Load(*m.g, 0, c.aboard);
+        FillShipInventory(*m.g);
+        m.ui.answers.push_back(c.answer);
+        m.selectShipRow(0);
+        SellCommodity(*m.g);
+        EXPECT_EQ(m.ui.messages, c.messages) << c.what;
+        EXPECT_EQ(m.grainAboard(), c.left) << c.what;
+        EXPECT_EQ(m.g->Cash, Money(c.cashAfter)) << c.what;
+        EXPECT_EQ(PlanetStock(*m.g, 0, 0), 3 + c.aboard - c.left) << c.what;
+    }
+}

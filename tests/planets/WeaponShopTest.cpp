@@ -116,3 +116,17 @@ TEST(WeaponShop, ThePriceFollowsThePlanetsGoldOre)
     OpenShop(*o.g);
     EXPECT_EQ(o.g->Outfitters.WeaponShop.lblNFO[3], QStringLiteral("$3,750.00"));
 }
+
+// A price at the end of money's range is more than the most cash pays.
+TEST(WeaponShop, APricePastMoneysRangeIsRefused)
+{
+    test::Outfitter o(9e14); // the most cash there is
+    InitWeaponCatalogue(*o.g);
+    test::SetUnitPrice(*o.g, CommodityGoldOre, 0, Currency::Max());
+    OpenShop(*o.g);
+    const Ship before = o.g->flown();
+    EXPECT_FALSE(BuyWeapon(*o.g));
+    EXPECT_EQ(o.ui.messages, QStringList{"That costs more than any cash can hold!"});
+    EXPECT_EQ(o.g->Cash, Currency::Max());
+    EXPECT_EQ(o.g->flown(), before);
+}
