@@ -10,7 +10,6 @@
 #include "planets/Prices.h"
 #include "planets/Stores.h"
 
-
 namespace kestrov {
 
 namespace {
