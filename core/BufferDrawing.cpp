@@ -124,6 +124,10 @@ struct TextShape {
     QString text;
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint8_t> coverage;
+    // The edge round the glyphs: each pixel takes the largest cover of the
+    // 3 x 3 pixels around it, over the inked box grown by one pixel on each
+    // side ((width + 2) x (height + 2), from (left - 1, top - 1)).
+    std::vector<std::uint8_t> edge;
 };
 
 // The shapes printed so far, found by font and text. The labels of a game
@@ -197,7 +201,27 @@ private:
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)
                 shape.coverage.push_back(static_cast<std::uint8_t>(qRed(scratch.pixel(x, y))));
+        Grow(shape);
         return shape;
+    }
+
+    static void Grow(TextShape& shape)
+    {
+        const int w = shape.width + 2, h = shape.height + 2;
+        shape.edge.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        for (int y = 0; y < shape.height; ++y)
+            for (int x = 0; x < shape.width; ++x) {
+                const std::uint8_t c = shape.coverage[static_cast<std::size_t>(y) * shape.width + x];
+                if (c == 0)
+                    continue;
+                // Glyph pixel (x, y) is edge pixel (x + 1, y + 1): it reaches
+                // edge pixels x to x + 2 and y to y + 2.
+                for (int ey = y; ey <= y + 2; ++ey) {
+                    std::uint8_t* row = shape.edge.data() + static_cast<std::ptrdiff_t>(ey) * w;
+                    for (int ex = x; ex <= x + 2; ++ex)
+                        row[ex] = std::max(row[ex], c);
+                }
+            }
     }
 
     std::deque<TextShape> shapes_; // a deque keeps the shapes in place as it grows
@@ -224,6 +248,29 @@ QRgb Cover(QRgb colour, std::uint32_t cover, QRgb under)
 
 } // namespace
 
+namespace {
+
+// Lays `colour` over the buffer through the cover map of w x h pixels whose
+// top-left pixel lands on (x0, y0), clipped to the buffer.
+void StampCover(QImage& buffer, int x0, int y0, int w, int h, const std::uint8_t* coverage, QRgb colour)
+{
+    colour |= 0xFF000000u;
+    const int fromX = std::max(0, -x0), toX = std::min(w, buffer.width() - x0);
+    const int fromY = std::max(0, -y0), toY = std::min(h, buffer.height() - y0);
+    for (int sy = fromY; sy < toY; ++sy) {
+        auto* row = reinterpret_cast<QRgb*>(buffer.scanLine(y0 + sy)) + x0;
+        const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(sy) * w;
+        for (int sx = fromX; sx < toX; ++sx) {
+            if (cover[sx] == 255)
+                row[sx] = colour;
+            else if (cover[sx] != 0)
+                row[sx] = Cover(colour, cover[sx], row[sx]);
+        }
+    }
+}
+
+} // namespace
+
 void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QStringView text, QStringView suffix)
 {
     if (buffer.isNull())
@@ -233,20 +280,29 @@ void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QSt
         return;
     }
     const TextShape& shape = KnownShapes().shape(font, text, suffix);
-    colour |= 0xFF000000u;
-    const int x0 = x + shape.left, y0 = y + shape.top;
-    const int fromX = std::max(0, -x0), toX = std::min(shape.width, buffer.width() - x0);
-    const int fromY = std::max(0, -y0), toY = std::min(shape.height, buffer.height() - y0);
-    for (int sy = fromY; sy < toY; ++sy) {
-        auto* row = reinterpret_cast<QRgb*>(buffer.scanLine(y0 + sy)) + x0;
-        const std::uint8_t* cover = shape.coverage.data() + static_cast<std::ptrdiff_t>(sy) * shape.width;
-        for (int sx = fromX; sx < toX; ++sx) {
-            if (cover[sx] == 255)
-                row[sx] = colour;
-            else if (cover[sx] != 0)
-                row[sx] = Cover(colour, cover[sx], row[sx]);
-        }
+    StampCover(buffer, x + shape.left, y + shape.top, shape.width, shape.height, shape.coverage.data(), colour);
+}
+
+void StampEdgedText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QRgb edge, QStringView text,
+                    QStringView suffix)
+{
+    if (buffer.isNull())
+        return;
+    if (buffer.depth() != 32) {
+        const QString whole = text.toString() + suffix.toString();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0)
+                    PrintInto(buffer, font, x + dx, y + dy, edge, whole);
+        PrintInto(buffer, font, x, y, colour, whole);
+        return;
     }
+    const TextShape& shape = KnownShapes().shape(font, text, suffix);
+    if (shape.edge.empty())
+        return; // nothing inked
+    StampCover(buffer, x + shape.left - 1, y + shape.top - 1, shape.width + 2, shape.height + 2, shape.edge.data(),
+               edge);
+    StampCover(buffer, x + shape.left, y + shape.top, shape.width, shape.height, shape.coverage.data(), colour);
 }
 
 } // namespace kestrov

@@ -50,4 +50,15 @@ void DrawLine(QImage& buffer, int x1, int y1, int x2, int y2, QRgb colour);
 void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QStringView text,
                QStringView suffix = {});
 
+// The edge that keeps text over the space view readable on a bright planet:
+// black, one pixel round the letters.
+constexpr QRgb TextEdgeColour = 0xFF000000;
+
+// Stamps the text as StampText does, over a thin edge in `edge` one pixel
+// round its glyphs (diagonals too), made from the same kept shape: the
+// letters keep their own colour, the edge makes them stand out on any
+// picture. Costs no allocation once the text has been printed.
+void StampEdgedText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QRgb edge, QStringView text,
+                    QStringView suffix = {});
+
 } // namespace kestrov

@@ -28,9 +28,11 @@ struct CockpitDesign {
     // sit on it where resources/ScannerLayout.h says.
     static constexpr QRect lidar{0, 24, 202, 224};
 
-    // Gauge captions beside the four gauges of picDash (3, 12, 21, 30), 9
-    // pixels apart; each is 11 high, overlapping the next, so the access-key
-    // underline below its 9-pixel text is not cut off.
+    // Gauge captions beside the four gauges of picDash (3, 12, 21, 30),
+    // GaugeCaptionPitch pixels apart; each is 11 high, overlapping the next,
+    // so its 8-pixel text and access-key underline are never cut off. The
+    // text keeps within its own pitch, clear of the next caption.
+    static constexpr int GaugeCaptionPitch = 9;
     static constexpr QRect Label1{2, 248, 52, 11};  // "&shields:"
     static constexpr QRect Label3{2, 257, 52, 11};  // "&weapons:"
     static constexpr QRect Label2{2, 266, 52, 11};  // "fuel:"

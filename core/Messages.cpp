@@ -53,8 +53,9 @@ void DrawMessages(Game& g)
                 continue;
             if (onMap)
                 StampText(g.NavBuffer, NavMapFont(), 10, 10 + 10 * i, MapMessageColour, line);
-            StampText(g.viewBuffer(), ViewTextFont(), g.ViewMargin + 20, g.ViewMargin + 20 + 10 * i, ViewMessageColour,
-                      line);
+            // An edge keeps the line readable over a bright planet.
+            StampEdgedText(g.viewBuffer(), ViewTextFont(), g.ViewMargin + 20, g.ViewMargin + 20 + 10 * i,
+                           ViewMessageColour, TextEdgeColour, line);
         }
     }
 

@@ -230,7 +230,7 @@ void PresentFrame(Game& g)
         return;
     QImage& buffer = g.viewBuffer();
     if (compressed)
-        StampText(buffer, ViewOverlayFont(), 170, 110, OverlayTextColour, u"[Time Compression]");
+        StampEdgedText(buffer, ViewOverlayFont(), 170, 110, OverlayTextColour, TextEdgeColour, u"[Time Compression]");
 
     if (g.ShowFps == 1) {
         g.FrameCount += 1;
@@ -240,7 +240,7 @@ void PresentFrame(Game& g)
             if (s > 1) {
                 QString& rate = FrameRateText();
                 ShowFormatted(rate, g.FrameCount / s, u"00.0");
-                StampText(buffer, ViewOverlayFont(), 110, 110, OverlayTextColour, rate, u" fps");
+                StampEdgedText(buffer, ViewOverlayFont(), 110, 110, OverlayTextColour, TextEdgeColour, rate, u" fps");
             }
         }
     }

@@ -145,45 +145,94 @@ QList<QImage> Explosion()
 
 // ------------------------------------------------------------ energy shots
 
+namespace {
+
+// A round shot of a player's gun: a soft ball of light with a white-hot
+// heart; phased cannons carry rings round it, ion and tachyon shots flare in
+// spikes.
+struct Bolt {
+    QColor colour;
+    double core;    // core radius
+    double halo;    // glow radius
+    int rings;      // phased cannons carry rings
+    int spikes;     // ions and tachyons flare in spikes
+};
+
+QImage BoltPicture(const Bolt& b)
+{
+    return Supersampled(16, 16, 4, [&](QPainter& p, double f) {
+        const QPointF c(8 * f, 8 * f);
+        Glow(p, c, b.halo * f, b.colour, 0.9);
+        for (int i = 0; i < b.spikes; ++i) {
+            const double a = M_PI * i / b.spikes + M_PI / 4;
+            const QPointF d(std::cos(a), std::sin(a));
+            GlowStreak(p, c - d * (7.5 * f), c + d * (7.5 * f), 1.6 * f, b.colour, i % 2 ? 0.55 : 0.9);
+        }
+        for (int r = 0; r < b.rings; ++r) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(WithAlpha(Shade(b.colour, 0.3), 0.8), 0.8 * f));
+            const double rr = (4.2 + 1.8 * r) * f;
+            p.drawEllipse(c, rr, rr * 0.55);
+        }
+        Glow(p, c, b.core * 2.2 * f, Mix(b.colour, QColor(255, 255, 255), 0.5), 1.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 250));
+        p.drawEllipse(c, b.core * 0.7 * f, b.core * 0.7 * f);
+    });
+}
+
+// The enemies' plasma (also the Anaconda 50's shot): a hollow ring of red
+// fire round a small orange-hot heart, with a dark gap between the two, so
+// incoming fire is told from the player's round green, blue and violet balls
+// by its colour and by its shape.
+QImage HostilePlasma()
+{
+    const QColor red = pal::LampRed;
+    const QColor hot = Mix(pal::LampRed, pal::Fire, 0.45);
+    return Supersampled(16, 16, 4, [&](QPainter& p, double f) {
+        const QPointF c(8 * f, 8 * f);
+        const double ring = 4.6 * f;
+        // A faint red haze round the ring, the ring's own glow, hollow in the
+        // middle.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        QRadialGradient haze(c, 7.8 * f);
+        haze.setColorAt(0.0, WithAlpha(red, 0.0));
+        haze.setColorAt(0.38, WithAlpha(red, 0.0));
+        haze.setColorAt(0.59, WithAlpha(red, 0.85));
+        haze.setColorAt(0.75, WithAlpha(red, 0.35));
+        haze.setColorAt(1.0, WithAlpha(red, 0.0));
+        p.fillRect(QRectF(c.x() - 7.8 * f, c.y() - 7.8 * f, 15.6 * f, 15.6 * f), haze);
+        p.restore();
+        // The ring itself, hotter along its line.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(hot, 1.3 * f));
+        p.drawEllipse(c, ring, ring);
+        // The heart.
+        Glow(p, c, 2.8 * f, pal::Fire, 1.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal::FireCore);
+        p.drawEllipse(c, 1.1 * f, 1.1 * f);
+    });
+}
+
+} // namespace
+
 QList<QImage> EnergyShots()
 {
-    struct Bolt {
-        QColor colour;
-        double core;    // core radius
-        double halo;    // glow radius
-        int rings;      // phased cannons carry rings
-        int spikes;     // tachyons flare in spikes
-    };
-    // Weapons 1..7: Anaconda 30, 50, 80 (plasma, green), Cobra 120, 180
-    // (ion, blue), M11 and M11R (tachyon, violet).
+    // Weapons 1..7: Anaconda 30 and 80 (plasma, green), Cobra 120 and 180
+    // (ion, blue), M11 and M11R (tachyon, violet). Picture 2, the Anaconda
+    // 50's, is the one every enemy fires: it is drawn apart (HostilePlasma).
     const Bolt bolts[] = {
-        {QColor(120, 255, 110), 1.6, 5.0, 0, 0}, {QColor(140, 255, 90), 2.2, 6.5, 0, 0},
-        {QColor(190, 255, 80), 2.2, 7.0, 1, 0},  {QColor(90, 200, 255), 2.0, 6.5, 0, 4},
-        {QColor(110, 170, 255), 2.4, 7.5, 2, 4}, {QColor(230, 110, 255), 2.0, 7.0, 0, 6},
-        {QColor(255, 130, 220), 1.6, 6.0, 0, 6},
+        {QColor(120, 255, 110), 1.6, 5.0, 0, 0}, {QColor(190, 255, 80), 2.2, 7.0, 1, 0},
+        {QColor(90, 200, 255), 2.0, 6.5, 0, 4},  {QColor(110, 170, 255), 2.4, 7.5, 2, 4},
+        {QColor(230, 110, 255), 2.0, 7.0, 0, 6}, {QColor(255, 130, 220), 1.6, 6.0, 0, 6},
     };
     QList<QImage> shots;
-    for (const Bolt& b : bolts) {
-        shots << Supersampled(16, 16, 4, [&](QPainter& p, double f) {
-            const QPointF c(8 * f, 8 * f);
-            Glow(p, c, b.halo * f, b.colour, 0.9);
-            for (int i = 0; i < b.spikes; ++i) {
-                const double a = M_PI * i / b.spikes + M_PI / 4;
-                const QPointF d(std::cos(a), std::sin(a));
-                GlowStreak(p, c - d * (7.5 * f), c + d * (7.5 * f), 1.6 * f, b.colour, i % 2 ? 0.55 : 0.9);
-            }
-            for (int r = 0; r < b.rings; ++r) {
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(WithAlpha(Shade(b.colour, 0.3), 0.8), 0.8 * f));
-                const double rr = (4.2 + 1.8 * r) * f;
-                p.drawEllipse(c, rr, rr * 0.55);
-            }
-            Glow(p, c, b.core * 2.2 * f, Mix(b.colour, QColor(255, 255, 255), 0.5), 1.0);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 250));
-            p.drawEllipse(c, b.core * 0.7 * f, b.core * 0.7 * f);
-        });
-    }
+    shots << BoltPicture(bolts[0]) << HostilePlasma();
+    for (std::size_t k = 1; k < std::size(bolts); ++k)
+        shots << BoltPicture(bolts[k]);
     return shots;
 }
 

@@ -30,10 +30,12 @@ QFont CockpitFont(bool bold)
     return ScreenFont(8.25, bold);
 }
 
-// The captions beside the gauges stand 9 pixels apart, as the gauges do.
+// The captions beside the gauges stand 9 pixels apart, as the gauges do: at
+// 8 pixels a caption's letters, descenders and access-key underline take 8
+// rows, so a free row parts it from the next.
 QFont GaugeCaptionFont()
 {
-    return ScreenFontPixels(9);
+    return ScreenFontPixels(8);
 }
 
 bool HasPicture(const PictureRef& ref)

@@ -205,6 +205,56 @@ TEST(BufferDrawing, AStampedLabelIsThePrintedOne)
                 }
 }
 
+// An edged label keeps every pixel its letters cover wholly in their own
+// colour, lays the edge colour on each pixel beside one (diagonals too) that
+// the letters leave bare, and leaves every pixel farther off as it was, in
+// every buffer font and wherever it stands (partly past any edge too).
+TEST(BufferDrawing, AnEdgedLabelKeepsItsLettersAndRingsThemWithTheEdge)
+{
+    KESTROV_REQUIRE_GAME_FONTS();
+    constexpr QRgb Edge = 0xFF0A0B0C;
+    constexpr QRgb White = 0xFFFFFFFF;
+    const QString texts[] = {QStringLiteral("[Time Compression]"), QStringLiteral("59.7 fps"),
+                             QStringLiteral("[3000.000] Game Start...")};
+    const QFont* fonts[] = {&ViewTextFont(), &ViewOverlayFont(), &NavMapFont(), &LidarFont()};
+    const QPoint places[] = {{1, 1}, {-6, 5}, {70, -4}, {5, 52}};
+    for (const QFont* font : fonts)
+        for (const QString& text : texts)
+            for (const QPoint at : places) {
+                const QImage backdrop = Backdrop(100, 60);
+                QImage edged = backdrop;
+                StampEdgedText(edged, *font, at.x(), at.y(), Green, Edge, text);
+                // The letters' cover, white on black, in a picture two pixels
+                // larger on each side, so no glyph beside the buffer is lost.
+                QImage cover(104, 64, QImage::Format_RGB32);
+                cover.fill(Black);
+                StampText(cover, *font, at.x() + 2, at.y() + 2, White, text);
+                const auto coverAt = [&](int x, int y) { return qRed(cover.pixel(x + 2, y + 2)); };
+                int letters = 0, edges = 0, bare = 0;
+                for (int y = 0; y < 60; ++y)
+                    for (int x = 0; x < 100; ++x) {
+                        int around = 0;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                around = std::max(around, coverAt(x + dx, y + dy));
+                        const QRgb got = edged.pixel(x, y);
+                        if (coverAt(x, y) == 255) {
+                            ASSERT_EQ(got, Green) << "letter at " << x << ", " << y;
+                            ++letters;
+                        } else if (coverAt(x, y) == 0 && around == 255) {
+                            ASSERT_EQ(got, Edge) << "edge at " << x << ", " << y;
+                            ++edges;
+                        } else if (around == 0) {
+                            ASSERT_EQ(got, backdrop.pixel(x, y)) << "bare at " << x << ", " << y;
+                            ++bare;
+                        }
+                    }
+                EXPECT_GT(letters, 0) << text.toStdString();
+                EXPECT_GT(edges, 0) << text.toStdString();
+                EXPECT_GT(bare, 0) << text.toStdString();
+            }
+}
+
 TEST(BufferDrawing, AStampedLabelMayComeInTwoParts)
 {
     QImage printed = Backdrop(120, 30);
@@ -224,6 +274,7 @@ TEST(BufferDrawing, ALabelStampedBeforeAllocatesNothing)
     const long long before = test::HeapAllocationCount();
     StampText(pic, LidarFont(), 40, 9, Green, u"s12", u"[Nexus]");
     StampText(pic, LidarFont(), 3, 3, 0xFFD2D2D2, u"s12[Nexus]");
+    StampEdgedText(pic, LidarFont(), 30, 12, Green, TextEdgeColour, u"s12", u"[Nexus]");
     EXPECT_EQ(test::HeapAllocationCount() - before, 0);
 }
 
@@ -232,5 +283,6 @@ TEST(BufferDrawing, ABufferNotMadeYetIsLeftAlone)
     QImage none;
     PrintInto(none, ViewTextFont(), 0, 0, Green, QStringLiteral("JUMP GATE"));
     StampText(none, ViewTextFont(), 0, 0, Green, u"JUMP GATE");
+    StampEdgedText(none, ViewTextFont(), 0, 0, Green, TextEdgeColour, u"JUMP GATE");
     EXPECT_TRUE(none.isNull());
 }

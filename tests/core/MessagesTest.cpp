@@ -93,3 +93,30 @@ TEST(DrawMessages, AlsoOnTheNavigationMapWhileItIsOpen)
     EXPECT_GT(LitPixels(g->NavBuffer, QRect(10, 10, 40, 10)), 0);
     EXPECT_GT(LitPixels(g->viewBuffer(), QRect(120, 120, 40, 10)), 0);
 }
+
+// Over a bright planet a line keeps its grey letters and gains a black edge
+// round them, and nothing beyond that edge changes.
+TEST(DrawMessages, ALineOverABrightPictureHasADarkEdge)
+{
+    KESTROV_REQUIRE_GAME_FONTS();
+    auto g = test::MakeGame();
+    g->ViewMargin = 100;
+    g->MessageQueue[1] = "Game Start...";
+    QImage& view = g->viewBuffer();
+    view.fill(QColor(240, 236, 220));
+    DrawMessages(*g);
+    int letters = 0, edge = 0, changed = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const QRgb p = view.pixel(x, y);
+            letters += p == qRgb(190, 190, 190);
+            edge += p == qRgb(0, 0, 0);
+            if (p != qRgb(240, 236, 220)) {
+                ++changed;
+                EXPECT_TRUE(QRect(118, 128, 100, 14).contains(x, y)) << x << ", " << y;
+            }
+        }
+    EXPECT_GT(letters, 20);
+    EXPECT_GT(edge, 20);
+    EXPECT_GT(changed, 0);
+}

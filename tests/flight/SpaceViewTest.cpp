@@ -348,6 +348,43 @@ TEST(PresentFrame, ShowsTheFrameRateFromTwoWholeSecondsOnPhasesOneAndSix)
     }
 }
 
+// On a purple planet the overlay's letters keep their colour and stand on a
+// black edge.
+TEST(PresentFrame, OverlayTextHasADarkEdgeOverAPurplePlanet)
+{
+    struct Case {
+        bool compressed;
+        int phase;
+        QRect area;
+    };
+    for (const Case& c : {Case{true, 4, QRect(169, 109, 140, 16)}, Case{false, 1, QRect(109, 109, 70, 16)}}) {
+        auto g = MakeFlightGame();
+        test::RecordingUi ui;
+        g->setUi(&ui);
+        const QRgb planet = qRgb(150, 70, 190);
+        g->viewBuffer().fill(planet);
+        g->TimeCompression = c.compressed ? True16 : False16;
+        g->ShowFps = c.compressed ? 0 : 1;
+        g->FrameCount = 59;
+        g->FpsStartTime = ui.now - 3 / 86400.0;
+        g->TickPhase = c.phase;
+        PresentFrame(*g);
+        const QImage& buffer = g->viewBuffer();
+        int letters = 0, edge = 0;
+        for (int y = 0; y < buffer.height(); ++y)
+            for (int x = 0; x < buffer.width(); ++x) {
+                const QRgb p = buffer.pixel(x, y);
+                letters += p == qRgb(210, 80, 210);
+                edge += p == qRgb(0, 0, 0);
+                if (p != planet) {
+                    EXPECT_TRUE(c.area.contains(x, y)) << x << ", " << y;
+                }
+            }
+        EXPECT_GT(letters, 10) << c.compressed;
+        EXPECT_GT(edge, 10) << c.compressed;
+    }
+}
+
 TEST(GetHeadingVector, GivesTheOrdinaryStepOfTheFlownShipsHeading)
 {
     auto g = MakeFlightGame();

@@ -336,6 +336,51 @@ TEST(Explosion, GrowsFromTheShipsCentreAndFadesAway)
         EXPECT_FALSE(Pictures().picture("enemy1", k) == Pictures().picture("enemy1", k - 1)) << "frame " << k;
 }
 
+// The light of an energy shot between two distances from its centre: the
+// mean alpha and the summed red, green and blue over that ring of pixels.
+struct ShotLight {
+    double alpha = 0, red = 0, green = 0, blue = 0;
+};
+
+ShotLight LightBetween(const QImage& shot, double from, double to)
+{
+    ShotLight light;
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const double r = std::hypot(x + 0.5 - 8, y + 0.5 - 8);
+            if (r < from || r >= to)
+                continue;
+            const QRgb p = shot.pixel(x, y);
+            light.alpha += qAlpha(p);
+            light.red += qRed(p);
+            light.green += qGreen(p);
+            light.blue += qBlue(p);
+            ++n;
+        }
+    light.alpha /= std::max(n, 1);
+    return light;
+}
+
+// Picture 2 of the energy shots is the enemies' plasma: the one red shot
+// and the one hollow ring, so incoming fire is told from any player's gun by
+// colour and by shape.
+TEST(EnergyShots, TheEnemiesPlasmaIsTheOneRedRing)
+{
+    for (int k = 1; k <= 7; ++k) {
+        const QImage& shot = Pictures().picture("weapon1", k);
+        const ShotLight all = LightBetween(shot, 0, 8);
+        const bool red = all.red > 2.5 * std::max(all.green, all.blue);
+        const ShotLight gap = LightBetween(shot, 2.4, 3.4);
+        const ShotLight ring = LightBetween(shot, 4.0, 5.2);
+        const bool hollow = ring.alpha > 1.3 * gap.alpha;
+        EXPECT_EQ(red, k == 2) << "picture " << k;
+        EXPECT_EQ(hollow, k == 2) << "picture " << k << ": gap " << gap.alpha << ", ring " << ring.alpha;
+    }
+    // A hot heart inside the ring.
+    EXPECT_GT(qAlpha(Pictures().picture("weapon1", 2).pixel(8, 8)), 200);
+}
+
 TEST(Animations, EveryFrameMoves)
 {
     for (auto [list, last] : {std::pair{"imlHt1", 10}, std::pair{"imlCargo", 9}, std::pair{"imlSun", 2}})
