@@ -2,6 +2,8 @@
 
 #include "core/RecordFile.h"
 
+#include <algorithm>
+
 namespace kestrov {
 
 bool IsKeptNameCharacter(QChar ch)
@@ -9,7 +11,7 @@ bool IsKeptNameCharacter(QChar ch)
     const QChar::Category category = ch.category();
     if (category == QChar::Other_Control || category == QChar::Other_Format)
         return false;
-    return IsAnsiText(QString(ch));
+    return IsAnsiCharacter(ch);
 }
 
 QString KeptName(const QString& typed)

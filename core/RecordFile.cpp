@@ -1,6 +1,7 @@
 #include "core/RecordFile.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace kestrov {
@@ -51,13 +52,14 @@ QString DecodeAnsi(const char* bytes, int length)
     return out;
 }
 
+bool IsAnsiCharacter(QChar ch)
+{
+    return AnsiByte(ch.unicode()) >= 0;
+}
+
 bool IsAnsiText(const QString& text)
 {
-    for (const QChar ch : text) {
-        if (AnsiByte(ch.unicode()) < 0)
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), IsAnsiCharacter);
 }
 
 // ---- Writing ----------------------------------------------------------------

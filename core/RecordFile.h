@@ -38,7 +38,9 @@ public:
 // becomes "?".
 QByteArray EncodeAnsi(const QString& text);
 QString DecodeAnsi(const char* bytes, int length);
-// True when every character of the text has a Windows-1252 byte.
+// True when the character, or every character of the text, has a
+// Windows-1252 byte.
+bool IsAnsiCharacter(QChar ch);
 bool IsAnsiText(const QString& text);
 
 class RecordWriter {

@@ -2,6 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/Game.h"
+#include "fleet/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,10 +117,8 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
         // of the flown ship or of the others (they differ by far less than
         // this): never the point a ship had before in that slot.
         constexpr double Tolerance = 250;
-        const Planet& p = g.Planets[s.Target];
-        const Planet& home = g.Planets[0];
-        c.fail(std::abs(s.DestY - (p.PosY - home.PosY - g.ViewMargin)) > Tolerance
-                   || std::abs(s.DestX - (p.PosX - home.PosX - g.ViewMargin)) > Tolerance,
+        const AutopilotPoint point = PlanetPoint(g, s.Target);
+        c.fail(std::abs(s.DestY - point.Y) > Tolerance || std::abs(s.DestX - point.X) > Tolerance,
                [&] {
                    return owner() + QStringLiteral(" heads for planet %1 but its destination (%2, %3) lies elsewhere")
                                         .arg(s.Target)

@@ -150,6 +150,13 @@ AutopilotPoint AutopilotShipPoint(const Game& g, std::int32_t i)
     return {150 - home.PosY - offY, 150 - home.PosX - offX};
 }
 
+AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet)
+{
+    const Planet& target = g.Planets[planet];
+    const Planet& home = g.Planets[0];
+    return {target.PosY - home.PosY - g.ViewMargin, target.PosX - home.PosX - g.ViewMargin};
+}
+
 void SetPlanetDestination(Game& g, std::int32_t i)
 {
     if (i == g.CurShip) {
@@ -157,10 +164,9 @@ void SetPlanetDestination(Game& g, std::int32_t i)
         return;
     }
     Ship& ship = g.Ships[i];
-    const Planet& target = g.Planets[ship.Target];
-    const Planet& home = g.Planets[0];
-    ship.DestY = target.PosY - home.PosY - g.ViewMargin;
-    ship.DestX = target.PosX - home.PosX - g.ViewMargin;
+    const AutopilotPoint point = PlanetPoint(g, ship.Target);
+    ship.DestY = point.Y;
+    ship.DestX = point.X;
 }
 
 void DoAutopilot(Game& g)

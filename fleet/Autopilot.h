@@ -48,9 +48,12 @@ struct AutopilotPoint {
 };
 AutopilotPoint AutopilotShipPoint(const Game& g, std::int32_t ship);
 
+// The destination point of planet p for any ship but the flown one: the
+// planet's offset from the home planet less the view margin.
+AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet);
+
 // Points the ship's destination at its planet target: for the flown ship the
-// navigation vector (offsets 185 and 175), for any other ship the planet's
-// offset from the home planet less the view margin.
+// navigation vector (offsets 185 and 175), for any other ship PlanetPoint.
 void SetPlanetDestination(Game& g, std::int32_t ship);
 
 // Within this distance of its destination a ship counts as arrived.

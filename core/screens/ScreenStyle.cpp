@@ -153,13 +153,25 @@ void SetFittedText(QLabel* label, const QString& text)
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
 }
 
-void FitColumns(QTreeView* view, int elided)
+namespace {
+
+// What both ways of fitting columns share: no horizontal scroll bar, texts
+// cut with "…", no stretched last section. Returns the header.
+QHeaderView* PrepareColumns(QTreeView* view)
 {
     QHeaderView* header = view->header();
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setTextElideMode(Qt::ElideRight);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(24);
+    return header;
+}
+
+} // namespace
+
+void FitColumns(QTreeView* view, int elided)
+{
+    QHeaderView* header = PrepareColumns(view);
     for (int column = 0; column < header->count(); ++column)
         header->setSectionResizeMode(column, column == elided ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
@@ -192,12 +204,8 @@ int CellWidth(const QTreeView& view, const QString& text, bool icon)
 void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest)
 {
     view->ensurePolished();
-    QHeaderView* header = view->header();
+    QHeaderView* header = PrepareColumns(view);
     header->ensurePolished();
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setTextElideMode(Qt::ElideRight);
-    header->setStretchLastSection(false);
-    header->setMinimumSectionSize(24);
     // A header that sorts keeps room for its sort arrow, shown or not.
     const bool arrowShown = header->isSortIndicatorShown();
     if (header->sectionsClickable())

@@ -38,7 +38,6 @@ frmGetName::frmGetName(Game& g, QWidget* parent) : QDialog(parent, Qt::Tool), g_
     txtName_->setGeometry(74, 38, 186, 22);
     MakeNameEntry(txtName_);
     txtName_->setText(state.txtName);
-    txtName_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #808080; }"));
     txtName_->installEventFilter(this);
 
     lblPrompt_ = new QLabel(state.lblPrompt, this);
