@@ -18,8 +18,7 @@ constexpr QSize DesignSize(760, 640);
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow()
 {
     setWindowTitle(QStringLiteral("Kestrovan Help"));
     browser_ = new QTextBrowser(this);

@@ -14,7 +14,7 @@ namespace kestrov {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    HelpWindow();
 
     // Loads the document (a note when it is missing) and shows the window
     // beside the caller (or centred on the screen when there is none).

@@ -12,7 +12,7 @@
 namespace kestrov {
 
 SavedGameDialog::SavedGameDialog(Game& g, const QString& caption, const QString& prompt, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags),
+    : QDialog(parent),
       g_(g)
 {
     setWindowTitle(caption);

@@ -84,7 +84,7 @@ QWidget& ScreenHost::load(ScreenId id)
         return *screen;
     const ScreenRow& r = row(id);
     QWidget* screen = r.make(context());
-    applyWindowKind(*screen, r.kind, r.closeBox);
+    ApplyScreenFrame(*screen, r);
     loaded_[id] = screen;
     pendingUnload_.erase(id);
     std::erase(loadOrder_, id);
@@ -266,6 +266,20 @@ void ScreenHost::applyWindowKind(QWidget& window, WindowKind kind, bool closeBox
     if (fixed && !window.findChild<NeverMinimised*>(QString::fromLatin1(NeverMinimised::Name),
                                                      Qt::FindDirectChildrenOnly))
         window.installEventFilter(new NeverMinimised(&window));
+}
+
+void ApplyScreenFrame(QWidget& screen, const ScreenRow& row)
+{
+    ScreenHost::applyWindowKind(screen, row.kind, row.closeBox);
+}
+
+void ApplyScreenFrame(QWidget& screen, ScreenId id)
+{
+    static const ScreenTable table = MakeScreenTable();
+    const ScreenRow* row = table.find(id);
+    if (!row)
+        throw std::logic_error("a screen without a row in the screen table");
+    ApplyScreenFrame(screen, *row);
 }
 
 void ScreenHost::keepAbove(QWidget& window, const QWidget* owner)

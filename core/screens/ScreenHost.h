@@ -10,10 +10,11 @@
 //    and destroys it after the tick (finishPendingUnloads): the rest of the
 //    tick may still reach it.
 //  - A ScreenId with no row yet is left alone (nothing opens).
-//  - The border of every screen comes from its row's kind, set here when the
-//    screen is made: only the pause dialog has a minimise box, no dialog a
-//    maximise box. A modal screen without a parent is kept above the window
-//    it opens over (its transient parent).
+//  - The border of every screen comes from its row's kind and close box
+//    alone, set here when the screen is made (ApplyScreenFrame); no screen
+//    names window flags of its own. Only the pause dialog has a minimise
+//    box, no dialog a maximise box. A modal screen without a parent is kept
+//    above the window it opens over (its transient parent).
 //  - Any screen but the cockpit, opened or shown, takes the keyboard from
 //    the cockpit: the keys held there are released first (ReleaseHeldKeys).
 
@@ -90,5 +91,12 @@ private:
     std::set<ScreenId> pendingUnload_;
     std::vector<ScreenId> loadOrder_;
 };
+
+// Gives a screen the frame its row names (kind and close box), as the host
+// does when it makes the screen: the one place a screen's window flags come
+// from. A screen made directly (a test) takes its frame here too, by its id
+// in the program's screen table.
+void ApplyScreenFrame(QWidget& screen, const ScreenRow& row);
+void ApplyScreenFrame(QWidget& screen, ScreenId id);
 
 } // namespace kestrov

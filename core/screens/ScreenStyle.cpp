@@ -135,6 +135,13 @@ QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colou
     return Dress(new QLabel(text, parent), colour, bold);
 }
 
+QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour, bool bold)
+{
+    QLabel* label = NewScreenLabel(parent, text, colour, bold);
+    label->setGeometry(at);
+    return label;
+}
+
 ClickLabel* NewClickLabel(QWidget* parent, const QString& text, const QColor& colour, bool bold)
 {
     return Dress(new ClickLabel(parent, text), colour, bold);

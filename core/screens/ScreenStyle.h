@@ -28,11 +28,6 @@ enum class WindowKind {
     Window,            // a sizable window of its own (help)
 };
 
-// The frame of a fixed-size dialog: a title bar with only the close box.
-inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-                                                    | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                    | Qt::WindowCloseButtonHint;
-
 // Black background (painted by the widget) and white text.
 void UseBlackScreen(QWidget* widget);
 
@@ -89,6 +84,9 @@ ClickLabel* NewClickLabel(QWidget* parent, const QString& text, const QColor& co
 // A label in the given text colour (white by default), bold when asked, in
 // the font it inherits.
 QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QColor& colour = Qt::white, bool bold = false);
+// The same label placed at `at`, in its parent's coordinates.
+QLabel* NewScreenLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour = Qt::white,
+                       bool bold = false);
 
 // Shows a text on a label whose size the layout fixes: whole where it fits,
 // else cut at the end with "…" (never clipped mid-letter). Showing the text

@@ -13,7 +13,7 @@
 namespace kestrov {
 
 frmAbout::frmAbout(const ScreenContext& ctx)
-    : QDialog(ctx.owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx)
+    : QDialog(ctx.owner), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     UseBlackScreen(this);

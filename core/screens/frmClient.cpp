@@ -8,7 +8,7 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmMenu.h"
 #include "core/screens/frmStart.h"
-#include "resources/Pictures.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 
 #include <QEvent>
@@ -23,7 +23,7 @@
 namespace kestrov {
 
 frmClient::frmClient(const ScreenContext& ctx)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Start New Game"));
@@ -42,7 +42,7 @@ frmClient::frmClient(const ScreenContext& ctx)
     }
 
     auto* imgShip = new QLabel(this);
-    imgShip->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("clientShip"), 1)));
+    imgShip->setPixmap(PicturePixmap(QStringLiteral("clientShip"), 1));
     imgShip->setFixedSize(95, 105);
 
     cmdConnect_ = new PictureButton(PicStart, this);

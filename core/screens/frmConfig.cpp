@@ -23,7 +23,7 @@
 namespace kestrov {
 
 frmConfig::frmConfig(const ScreenContext& ctx)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr),
       ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Preferences"));

@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "core/Startup.h"
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "core/screens/Shell.h"
 #include "core/screens/PictureButton.h"
@@ -26,7 +27,7 @@ constexpr int kTipPictureSize = 24;
 } // namespace
 
 frmMenu::frmMenu(const ScreenContext& ctx)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
+    : QWidget(nullptr), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     setAutoFillBackground(true);
@@ -67,7 +68,7 @@ frmMenu::frmMenu(const ScreenContext& ctx)
 
     auto* tipPicture = new ClickLabel(imgTitle_);
     image1_ = tipPicture;
-    image1_->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("tipPicture"), 1)));
+    image1_->setPixmap(PicturePixmap(QStringLiteral("tipPicture"), 1));
     image1_->setGeometry(640 - kTipPictureSize - 8, kTipTop + (kTipHeight - kTipPictureSize) / 2,
                          kTipPictureSize, kTipPictureSize);
     image1_->setToolTip(QStringLiteral("Show Next Tip of the Moment"));
@@ -82,7 +83,7 @@ frmMenu::frmMenu(const ScreenContext& ctx)
 
 QPixmap frmMenu::titlePicture() const
 {
-    return QPixmap::fromImage(Pictures().picture(QStringLiteral("menuTitle"), 1));
+    return PicturePixmap(QStringLiteral("menuTitle"), 1);
 }
 
 void frmMenu::refresh()

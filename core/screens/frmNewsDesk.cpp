@@ -13,7 +13,7 @@
 namespace kestrov {
 
 frmNewsDesk::frmNewsDesk(Game& g, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags),
+    : GameDialog(parent, Placement::Centred),
       g_(g)
 {
     setWindowTitle(QStringLiteral("News"));
@@ -55,16 +55,6 @@ void frmNewsDesk::Form_Activate()
         QListWidgetItem* item = list_->item(row);
         const QRect text = list_->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, item->text());
         item->setSizeHint(QSize(width, text.height() + 2));
-    }
-}
-
-void frmNewsDesk::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        CentreOnScreen(this);
-        Form_Activate();
     }
 }
 

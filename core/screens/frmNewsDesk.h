@@ -3,7 +3,7 @@
 // centred dialog filled each time it is shown; the close button is both the
 // default and the cancel button.
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
 
 class QListWidget;
 
@@ -12,25 +12,21 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmNewsDesk : public QDialog {
+class frmNewsDesk : public GameDialog {
     Q_OBJECT
 public:
     explicit frmNewsDesk(Game& g, QWidget* parent = nullptr);
 
     // Form_Activate: every log line that is not empty or only blanks.
-    void Form_Activate();
+    void Form_Activate() override;
 
     QListWidget* List1() const { return list_; }
     PictureButton* cmdClose() const { return close_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     Game& g_;
     QListWidget* list_;
     PictureButton* close_;
-    bool activated_ = false;
 };
 
 } // namespace kestrov

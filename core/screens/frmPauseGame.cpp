@@ -61,7 +61,7 @@ constexpr int ButtonHeight = 28;
 } // namespace
 
 frmPauseGame::frmPauseGame(const ScreenContext& ctx)
-    : QDialog(nullptr, FixedDialogFlags | Qt::WindowMinimizeButtonHint),
+    : GameDialog(nullptr),
       ctx_(ctx), g_(ctx.g)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
@@ -160,15 +160,6 @@ void frmPauseGame::cmdTerminate_Click()
 void frmPauseGame::reject()
 {
     cmdResume_Click();
-}
-
-void frmPauseGame::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 void frmPauseGame::changeEvent(QEvent* event)

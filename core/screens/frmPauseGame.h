@@ -10,9 +10,9 @@
 // cockpit hidden. Minimising the dialog minimises the cockpit too; restored,
 // it is centred on the screen. Enter and Esc resume; so does the close box.
 
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenTable.h"
 
-#include <QDialog>
 #include <QPushButton>
 
 class QCheckBox;
@@ -23,7 +23,7 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmPauseGame : public QDialog {
+class frmPauseGame : public GameDialog {
     Q_OBJECT
 public:
     // Loads the dialog (its options from the settings file) unless the game
@@ -34,7 +34,7 @@ public:
     void refresh();
 
     // Event handlers.
-    void Form_Activate();
+    void Form_Activate() override;
     void chkGTSleftAlign_Click();
     void chkJoyStick_Click();
     void cmdResume_Click();
@@ -54,7 +54,6 @@ public slots:
     void reject() override; // Esc: resume
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -68,7 +67,6 @@ private:
     QPushButton* cmdSave_;
     QPushButton* cmdExit_;
     QPushButton* cmdTerminate_;
-    bool activated_ = false;
 };
 
 } // namespace kestrov

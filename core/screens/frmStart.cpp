@@ -12,7 +12,7 @@
 namespace kestrov {
 
 frmStart::frmStart(const ScreenContext& ctx)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx)
+    : QWidget(nullptr), ctx_(ctx)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     setAttribute(Qt::WA_DeleteOnClose, false);

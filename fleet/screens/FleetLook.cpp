@@ -3,7 +3,6 @@
 #include "core/screens/NameEntry.h"
 #include "core/screens/ScreenStyle.h"
 #include "fleet/FleetLists.h"
-#include "resources/Pictures.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -11,24 +10,6 @@
 #include <QTreeWidget>
 
 namespace kestrov {
-
-QFont ArialFont(double points, bool bold)
-{
-    return ScreenFont(points, bold);
-}
-
-QPixmap PicturePixmap(const QString& list, int k)
-{
-    if (list.isEmpty() || k < 1 || k > Pictures().count(list))
-        return QPixmap();
-    return QPixmap::fromImage(Pictures().picture(list, k));
-}
-
-QIcon PictureIcon(const QString& list, int k)
-{
-    const QPixmap pixmap = PicturePixmap(list, k);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
-}
 
 QWidget* NameEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const

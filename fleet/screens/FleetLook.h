@@ -1,34 +1,17 @@
 #pragma once
-// What the fleet and crew screens share: their window frame (a fixed tool
-// window with only the close box), their fonts, pictures of the registry,
-// and the in-place name editor of the roster's and the fleet list's first
-// column.
+// What the fleet and crew screens share: the in-place name editor of the
+// roster's and the fleet list's first column, and their clickable pictures.
+// Their look, fonts and pictures come from the screen kit (ScreenStyle.h,
+// ScreenKit.h).
 
-#include "core/CockpitState.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 
-#include <QFont>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-
 namespace kestrov {
-
-// A fixed tool window: the frame of the fixed-size dialogs, a title bar
-// with only the close box.
-inline constexpr Qt::WindowFlags FleetToolWindowFlags = FixedDialogFlags;
-
-// Arial at the given point size.
-QFont ArialFont(double points, bool bold = false);
-
-// Picture k of the registry list; a null pixmap (no picture) for an empty
-// reference or a number outside the list.
-QPixmap PicturePixmap(const QString& list, int k);
-inline QPixmap PicturePixmap(const PictureRef& ref) { return PicturePixmap(ref.list, ref.index); }
-QIcon PictureIcon(const QString& list, int k);
 
 // The editor of a name edited in place: at most 126 characters.
 class NameEditDelegate : public QStyledItemDelegate {

@@ -29,17 +29,17 @@ constexpr QRect LblCashAt{10, 294, 302, 18};
 
 } // namespace
 
-frmHirePilots::frmHirePilots(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
+frmHirePilots::frmHirePilots(Game& g) : QDialog(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("Hiring Ageny"));
     UseBlackScreen(this);
-    setFont(ArialFont(8.25));
+    setFont(ScreenFont(8.25));
     setFixedSize(ClientSize);
 
     lblName_ = new QLabel(this);
     lblName_->setGeometry(LblNameAt);
     lblName_->setAlignment(Qt::AlignCenter);
-    lblName_->setFont(ArialFont(15.75, true));
+    lblName_->setFont(ScreenFont(15.75, true));
 
     imgPilot_ = new QLabel(this);
     imgPilot_->setGeometry(ImgPilotAt);
@@ -47,7 +47,7 @@ frmHirePilots::frmHirePilots(Game& g) : QDialog(nullptr, FleetToolWindowFlags), 
     for (int row = 0; row < 9; ++row) {
         QLabel* label = new QLabel(QStringLiteral("--"), this);
         label->setGeometry(NfoLeft, NfoTop + row * NfoStep, NfoWidth, NfoHeight);
-        label->setFont(ArialFont(9.75));
+        label->setFont(ScreenFont(9.75));
         lblNFO_[NfoOrder[row]] = label;
     }
 
@@ -88,7 +88,7 @@ void frmHirePilots::syncFromState()
 {
     const HiringAgencyState& s = g_.HiringAgency;
     lblName_->setText(s.lblName);
-    imgPilot_->setPixmap(PicturePixmap(s.imgPilot));
+    ShowPicture(*imgPilot_, s.imgPilot);
     for (int i = 0; i < 9; ++i)
         lblNFO_[i]->setText(s.lblNFO[i]);
     lblCash_->setText(s.lblCash);

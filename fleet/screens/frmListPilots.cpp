@@ -23,11 +23,11 @@ constexpr QPoint CmdCancelAt{334, 246};
 
 } // namespace
 
-frmListPilots::frmListPilots(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
+frmListPilots::frmListPilots(Game& g) : QDialog(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("List of Pilots"));
     UseBlackScreen(this);
-    setFont(ArialFont(8.25));
+    setFont(ScreenFont(8.25));
     setFixedSize(ClientSize);
 
     ListView1_ = new NameList({QStringLiteral("NickName"), QStringLiteral("Pilot [Real Name]"),

@@ -20,11 +20,11 @@ constexpr QPoint CmdCancelAt{334, 248};
 
 } // namespace
 
-frmListShips::frmListShips(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
+frmListShips::frmListShips(Game& g) : QDialog(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("Select Ship"));
     UseBlackScreen(this);
-    setFont(ArialFont(8.25));
+    setFont(ScreenFont(8.25));
     setFixedSize(ClientSize);
 
     ListView1_ = new NameList({QStringLiteral("Ship Name"), QStringLiteral("Type"), QStringLiteral("Pilot")}, this);

@@ -37,11 +37,11 @@ const QString PresetTip = QStringLiteral("Click to load saved route, right-click
 
 } // namespace
 
-frmWayP::frmWayP(Game& g) : QDialog(nullptr, FleetToolWindowFlags), g_(g)
+frmWayP::frmWayP(Game& g) : QDialog(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("Pilot Orders [Waypoint Programming]"));
     UseBlackScreen(this);
-    setFont(ArialFont(8.25));
+    setFont(ScreenFont(8.25));
     setFixedSize(ClientSize);
 
     ListView1_ = new QTreeWidget(this);
@@ -140,7 +140,7 @@ void frmWayP::syncFromState()
         ListView1_->clearSelection();
     }
     for (int i = 0; i < 5; ++i)
-        imgUsePreset_[i]->setPixmap(PicturePixmap(LampList, s.imgUsePreset[i]));
+        ShowPicture(*imgUsePreset_[i], LampList, s.imgUsePreset[i]);
     chkSetCurrent_->setChecked(s.chkSetCurrent);
     chkRunNow_->setChecked(s.chkRunNow);
     syncing_ = false;

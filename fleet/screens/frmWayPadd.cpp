@@ -49,11 +49,11 @@ QComboBox* MakeList(QWidget* parent, const QRect& at)
 } // namespace
 
 AddWaypointDialog::AddWaypointDialog(Game& g, bool trade, const QString& caption, QSize client)
-    : QDialog(nullptr, FleetToolWindowFlags), g_(g), trade_(trade)
+    : QDialog(nullptr), g_(g), trade_(trade)
 {
     setWindowTitle(caption);
     UseBlackScreen(this);
-    setFont(ArialFont(8.25));
+    setFont(ScreenFont(8.25));
     setFixedSize(client);
 
     imgplanet_ = new QLabel(this);
@@ -95,7 +95,7 @@ void AddWaypointDialog::syncFromState()
         cboPlanet_->addItems(s.cboPlanet);
     }
     cboPlanet_->setCurrentIndex(s.PlanetSelected);
-    imgplanet_->setPixmap(PicturePixmap(s.imgplanet));
+    ShowPicture(*imgplanet_, s.imgplanet);
     syncing_ = false;
 }
 
@@ -168,7 +168,7 @@ frmWayPadd::frmWayPadd(Game& g)
 
     lblPNDX_ = new ClickPicture(this);
     lblPNDX_->setText(QStringLiteral("PNDX"));
-    lblPNDX_->setFont(ArialFont(8.25, true));
+    lblPNDX_->setFont(ScreenFont(8.25, true));
     lblPNDX_->setGeometry(LblPNDXAt);
     lblPNDX_->setCursor(Qt::PointingHandCursor);
     lblPNDX_->setToolTip(QStringLiteral("View the Daily Price Index"));
@@ -192,7 +192,7 @@ void frmWayPadd::syncFromState()
             cboItem_->addItem(s.cboItem[c]);
     }
     cboItem_->setCurrentIndex(s.ItemSelected);
-    imgItem_->setPixmap(PicturePixmap(s.imgItem));
+    ShowPicture(*imgItem_, s.imgItem);
     {
         const QSignalBlocker b0(optBS_[0]), b1(optBS_[1]), a0(optAmount_[0]), a1(optAmount_[1]);
         optBS_[s.Buy ? 0 : 1]->setChecked(true);

@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/ShipStats.h"
-#include "resources/Pictures.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,20 +16,8 @@
 
 namespace kestrov {
 
-namespace {
-
-QIcon CommodityIcon(int icon)
-{
-    const QString list = QStringLiteral("frmCargo.ImageList1");
-    if (icon < 1 || icon > Pictures().count(list))
-        return {};
-    return QIcon(QPixmap::fromImage(Pictures().picture(list, icon)));
-}
-
-} // namespace
-
 frmCargo::frmCargo(Game& g, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags | Qt::Tool),
+    : GameDialog(parent),
       g_(g)
 {
     setWindowTitle(QStringLiteral("Cargo Hold"));
@@ -50,7 +38,7 @@ frmCargo::frmCargo(Game& g, QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const CargoRow& row : g_.CargoList.Rows) {
         auto* item = new QTreeWidgetItem(list_, {row.Item, row.Quanity, row.TotalPaid, row.AveragePaid});
-        item->setIcon(0, CommodityIcon(row.Icon));
+        item->setIcon(0, PictureIcon(QStringLiteral("frmCargo.ImageList1"), row.Icon));
         for (int column = 1; column < 4; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -81,15 +69,6 @@ void frmCargo::Form_Activate()
 {
     g_.CargoList.lblSpace = RemainingSpacesText(g_);
     lblSpace_->setText(g_.CargoList.lblSpace);
-}
-
-void frmCargo::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 } // namespace kestrov

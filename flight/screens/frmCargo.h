@@ -5,7 +5,7 @@
 // (FillCargoList) before each showing, and they are not refreshed while it
 // is open. Its button is both the default and the cancel button.
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
 
 class QLabel;
 class QTreeWidget;
@@ -15,27 +15,23 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmCargo : public QDialog {
+class frmCargo : public GameDialog {
     Q_OBJECT
 public:
     explicit frmCargo(Game& g, QWidget* parent = nullptr);
 
     // Form_Activate: the free-space line.
-    void Form_Activate();
+    void Form_Activate() override;
 
     QTreeWidget* ListView1() const { return list_; }
     QLabel* lblSpace() const { return lblSpace_; }
     PictureButton* Command1() const { return close_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     Game& g_;
     QTreeWidget* list_;
     QLabel* lblSpace_;
     PictureButton* close_;
-    bool activated_ = false;
 };
 
 } // namespace kestrov

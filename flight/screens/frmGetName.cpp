@@ -3,9 +3,9 @@
 #include "core/Game.h"
 #include "core/screens/NameEntry.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/Fleet.h"
-#include "resources/Pictures.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -19,7 +19,7 @@ constexpr int DialogWidth = 270;
 constexpr int DialogHeight = 120;
 } // namespace
 
-frmGetName::frmGetName(Game& g, QWidget* parent) : QDialog(parent, Qt::Tool), g_(g)
+frmGetName::frmGetName(Game& g, QWidget* parent) : QDialog(parent), g_(g)
 {
     setWindowTitle(QStringLiteral("New Ship"));
     setFixedSize(DialogWidth, DialogHeight);
@@ -47,9 +47,7 @@ frmGetName::frmGetName(Game& g, QWidget* parent) : QDialog(parent, Qt::Tool), g_
     imgShip_ = new QLabel(this);
     imgShip_->setGeometry(12, 30, 53, 51);
     imgShip_->setScaledContents(true);
-    if (!state.imgShip.empty() && state.imgShip.index >= 1
-        && state.imgShip.index <= Pictures().count(state.imgShip.list))
-        imgShip_->setPixmap(QPixmap::fromImage(Pictures().picture(state.imgShip.list, state.imgShip.index)));
+    ShowPicture(*imgShip_, state.imgShip);
 
     cmdOK_ = new PictureButton(PicOk, this);
     cmdOK_->move(DialogWidth - cmdOK_->sizeHint().width() - 10, DialogHeight - cmdOK_->sizeHint().height() - 8);

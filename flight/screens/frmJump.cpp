@@ -17,20 +17,15 @@ constexpr int LabelGap = 4;
 constexpr QSize LabelSize{296, 44};
 constexpr int CancelTop = 350;
 
-QFont LabelFont()
-{
-    return ScreenFont(8.25);
-}
-
 } // namespace
 
 frmJump::frmJump(Game& g, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags | Qt::Tool), g_(g)
+    : GameDialog(parent, Placement::Centred), g_(g)
 {
     setWindowTitle(QStringLiteral("Jump Gate"));
     setModal(true);
     UseBlackScreen(this);
-    setFont(LabelFont());
+    setFont(ScreenFont(8.25));
 
     for (int k = 0; k < JumpGateCount; ++k) {
         auto* button = new PictureButton(QStringLiteral("jumpGateButtons"), k + 1, this);
@@ -68,14 +63,9 @@ void frmJump::Form_Load()
         lblJumpChoice_[k]->setText(JumpChoiceText(g_, k));
 }
 
-void frmJump::showEvent(QShowEvent* event)
+void frmJump::Form_Activate()
 {
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        CentreOnScreen(this);
-        cmdCancel_->setFocus();
-    }
+    cmdCancel_->setFocus();
 }
 
 void frmJump::cmdJumpGate_Click(int index)

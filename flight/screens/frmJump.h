@@ -5,7 +5,7 @@
 // system on. Choosing the current system, a paid jump, Cancel, Esc and the
 // title bar's close all close it; a refused fee leaves it open.
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
 
 class QLabel;
 
@@ -14,7 +14,7 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmJump : public QDialog {
+class frmJump : public GameDialog {
     Q_OBJECT
 public:
     explicit frmJump(Game& g, QWidget* parent = nullptr);
@@ -30,7 +30,7 @@ public slots:
     void reject() override; // Esc and the title bar's close: Cancel
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Form_Activate() override; // first shown: the focus on Cancel
 
 private:
     void Form_Load();
@@ -39,7 +39,6 @@ private:
     PictureButton* cmdJumpGate_[4];
     QLabel* lblJumpChoice_[4];
     PictureButton* cmdCancel_;
-    bool centred_ = false;
 };
 
 } // namespace kestrov

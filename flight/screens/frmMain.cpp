@@ -3,13 +3,13 @@
 #include "core/CockpitLayout.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/CockpitKeys.h"
 #include "flight/Dashboard.h"
 #include "flight/MousePicking.h"
 #include "platform/KeyCodes.h"
 #include "resources/ScannerLayout.h"
-#include "resources/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,16 +38,6 @@ QFont GaugeCaptionFont()
     return ScreenFontPixels(8);
 }
 
-bool HasPicture(const PictureRef& ref)
-{
-    return !ref.empty() && Pictures().has(ref.list) && ref.index >= 1 && ref.index <= Pictures().count(ref.list);
-}
-
-QPixmap RegistryPixmap(const QString& list, int k = 1)
-{
-    return QPixmap::fromImage(Pictures().picture(list, k));
-}
-
 } // namespace
 
 QString AccessKeyCaption(const QString& caption)
@@ -74,7 +64,7 @@ CockpitControl::CockpitControl(QWidget* parent) : ClickLabel(parent)
 
 // ---- frmMain ----------------------------------------------------------------------------------
 
-frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g)
+frmMain::frmMain(Game& g) : QWidget(nullptr), g_(g)
 {
     using D = CockpitDesign;
     using S = art::ScannerLayout;
@@ -94,17 +84,17 @@ frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHin
 
     // Title bar.
     auto* logo = makeImage(picGTS_, "imgTitleBarLogo", D::imgTitleBarLogo);
-    logo->setPixmap(RegistryPixmap(QStringLiteral("imgTitleBarLogo")));
+    logo->setPixmap(PicturePixmap(QStringLiteral("imgTitleBarLogo"), 1));
     auto* imgMin = makeImage(picGTS_, "imgMin", D::imgMin, QStringLiteral("Minimize and pause the game"));
-    imgMin->setPixmap(RegistryPixmap(QStringLiteral("imgMin")));
+    imgMin->setPixmap(PicturePixmap(QStringLiteral("imgMin"), 1));
     connectClick(imgMin, &frmMain::imgMin_Click);
     auto* imgExit = makeImage(picGTS_, "imgExit", D::imgExit, QStringLiteral("Show in-game menu, and pause the game"));
-    imgExit->setPixmap(RegistryPixmap(QStringLiteral("imgExit")));
+    imgExit->setPixmap(PicturePixmap(QStringLiteral("imgExit"), 1));
     connectClick(imgExit, &frmMain::imgExit_Click);
 
     // The scanner.
     lidar_ = makeImage(picGTS_, "lidar", D::lidar);
-    lidar_->setPixmap(RegistryPixmap(QStringLiteral("lidar")));
+    lidar_->setPixmap(PicturePixmap(QStringLiteral("lidar"), 1));
     // The scanner screen repaints after a lidar blit and when it is cleared.
     lscr_ = new PictureMirror([this]() -> const QImage& { return g_.Cockpit.lscr; },
                               [this] { return g_.Cockpit.LidarScreenChanges; }, lidar_);
@@ -131,10 +121,10 @@ frmMain::frmMain(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHin
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     imgCIs_ = makeImage(picGTS_, "imgCIs", D::imgCIs);
-    imgCIs_->setPixmap(RegistryPixmap(QStringLiteral("imgCIs")));
+    imgCIs_->setPixmap(PicturePixmap(QStringLiteral("imgCIs"), 1));
     imgCIs_->setScaledContents(true);
     imgCIw_ = makeImage(picGTS_, "imgCIw", D::imgCIw);
-    imgCIw_->setPixmap(RegistryPixmap(QStringLiteral("imgCIw")));
+    imgCIw_->setPixmap(PicturePixmap(QStringLiteral("imgCIw"), 1));
     imgCIw_->setScaledContents(true);
     picDash_ = new PictureMirror([this]() -> const QImage& { return g_.Cockpit.picDash; }, nullptr, picGTS_);
     picDash_->setObjectName(QStringLiteral("picDash"));
@@ -288,10 +278,7 @@ void frmMain::setPicture(QLabel* label, PictureRef& shown, const PictureRef& wan
         return;
     shown = wanted;
     label->setScaledContents(stretch);
-    if (HasPicture(wanted))
-        label->setPixmap(RegistryPixmap(wanted.list, wanted.index));
-    else
-        label->clear();
+    ShowPicture(*label, wanted);
 }
 
 void frmMain::syncFromState()

@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/NavScreen.h"
-#include "resources/Pictures.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -64,11 +64,6 @@ private:
     Game& g_;
 };
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, bool bold = false)
-{
-    return NewScreenLabel(parent, text, Qt::white, bold);
-}
-
 QFrame* MakeFrame(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
@@ -99,17 +94,10 @@ void SetTextColour(QLabel* label, QRgb colour)
     label->setPalette(pal);
 }
 
-QIcon NodeIcon(int picture)
-{
-    if (picture < 1 || picture > Pictures().count(NodePictures))
-        return {};
-    return QIcon(QPixmap::fromImage(Pictures().picture(NodePictures, picture)));
-}
-
 } // namespace
 
 frmNav::frmNav(Game& g)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g)
+    : QWidget(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("Navigation"));
     UseBlackScreen(this);
@@ -129,7 +117,7 @@ frmNav::frmNav(Game& g)
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) { TreeView1_NodeClick(node); });
 
     frame2_ = MakeFrame(this);
-    lblZoom_ = MakeLabel(frame2_, g_.NavScreen.lblZoom);
+    lblZoom_ = NewScreenLabel(frame2_, g_.NavScreen.lblZoom);
     lblZoom_->setGeometry(6, 12, SliderLeft - 10, 16);
     slider_ = new QSlider(Qt::Horizontal, frame2_);
     slider_->setRange(NavZoomMin, NavZoomMax);
@@ -158,14 +146,14 @@ frmNav::frmNav(Game& g)
             [this](bool on) { g_.NavScreen.chkShowSysNames = on ? 1 : 0; });
 
     // Picture1, the destination panel.
-    lblNAV_ = MakeLabel(frame1_, g_.NavScreen.lblNAV, true);
+    lblNAV_ = NewScreenLabel(frame1_, g_.NavScreen.lblNAV, Qt::white, true);
     lblNAV_->setGeometry(6, 52, PanelWidth - 14, 16);
     imgTarget_ = new QLabel(frame1_);
     imgTarget_->setGeometry(6, 72, TargetPictureSide, TargetPictureSide);
     imgTarget_->setScaledContents(true);
-    lblPtype_ = MakeLabel(frame1_, g_.NavScreen.lblPtype);
+    lblPtype_ = NewScreenLabel(frame1_, g_.NavScreen.lblPtype);
     lblPtype_->setGeometry(62, 72, PanelWidth - 70, 16);
-    lblRange_ = MakeLabel(frame1_, g_.NavScreen.lblRange);
+    lblRange_ = NewScreenLabel(frame1_, g_.NavScreen.lblRange);
     lblRange_->setGeometry(62, 90, PanelWidth - 70, 16);
     ClickLabel* autopilot = NewClickLabel(frame1_, QStringLiteral("auto"), Qt::white, true);
     connect(autopilot, &ClickLabel::clicked, this, &frmNav::lblAutopilot_Click);
@@ -207,10 +195,7 @@ void frmNav::refresh()
     const QString pictureKey = s.imgTarget.empty() ? QString() : s.imgTarget.list + QString::number(s.imgTarget.index);
     if (imgTarget_->objectName() != pictureKey) {
         imgTarget_->setObjectName(pictureKey);
-        if (s.imgTarget.empty())
-            imgTarget_->clear();
-        else
-            imgTarget_->setPixmap(QPixmap::fromImage(Pictures().picture(s.imgTarget.list, s.imgTarget.index)));
+        ShowPicture(*imgTarget_, s.imgTarget);
     }
     if (!treeShown_ || s.TreeVersion != treeVersion_)
         rebuildTree();
@@ -229,12 +214,12 @@ void frmNav::rebuildTree()
         const NavTreeNode& node = s.Tree[k];
         auto* top = new QTreeWidgetItem(tree_, {node.Text});
         top->setData(0, Qt::UserRole, node.Tag);
-        top->setIcon(0, NodeIcon(node.Picture));
+        top->setIcon(0, PictureIcon(NodePictures, node.Picture));
         for (qsizetype c = 0; c < node.Children.size(); ++c) {
             const NavTreeNode& child = node.Children[c];
             auto* item = new QTreeWidgetItem(top, {child.Text});
             item->setData(0, Qt::UserRole, child.Tag);
-            item->setIcon(0, NodeIcon(child.Picture));
+            item->setIcon(0, PictureIcon(NodePictures, child.Picture));
             if (s.SelectedSystem == k && s.SelectedChild == c)
                 selected = item;
         }

@@ -17,40 +17,29 @@ constexpr int ValueLeft = 124;
 constexpr int ValueWidth = 300;
 constexpr QRgb Silver = 0xFFC0C0C0; // RGB(192, 192, 192)
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRgb colour, Qt::Alignment align)
-{
-    QLabel* label = NewScreenLabel(parent, text, QColor::fromRgb(colour));
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
-}
-
-QFont Arial(double points, bool bold = false, bool italic = false)
-{
-    return ScreenFont(points, bold, italic);
-}
-
 } // namespace
 
 frmShipStats::frmShipStats(Game& g, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags | Qt::Tool),
+    : GameDialog(parent, Placement::Centred),
       g_(g)
 {
     setWindowTitle(QStringLiteral("Ship Stats"));
     setModal(true);
     UseBlackScreen(this);
-    setFont(Arial(8.25));
+    setFont(ScreenFont(8.25));
 
     const int width = ValueLeft + ValueWidth + 12;
-    title_ = MakeLabel(this, QStringLiteral("Econo Trader 1100"), 0xFFFFFFFF, Qt::AlignRight);
-    title_->setFont(Arial(15.75, true, true));
-    title_->setGeometry(8, 8, width - 16, 30);
+    title_ = NewScreenLabel(this, QStringLiteral("Econo Trader 1100"), QRect(8, 8, width - 16, 30));
+    title_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title_->setFont(ScreenFont(15.75, true, true));
     for (int k = 0; k < ShipStatsRows; ++k) {
         const int y = RowTop + k * RowStep;
-        items_[k] = MakeLabel(this, QStringLiteral("info:"), 0xFFFFFFFF, Qt::AlignRight);
-        items_[k]->setGeometry(8, y, ItemWidth, RowStep);
-        values_[k] = MakeLabel(this, QStringLiteral("<working>"), Silver, Qt::AlignLeft);
-        values_[k]->setFont(Arial(8.25, true));
-        values_[k]->setGeometry(ValueLeft, y, ValueWidth, RowStep);
+        items_[k] = NewScreenLabel(this, QStringLiteral("info:"), QRect(8, y, ItemWidth, RowStep));
+        items_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        values_[k] = NewScreenLabel(this, QStringLiteral("<working>"), QRect(ValueLeft, y, ValueWidth, RowStep),
+                                    QColor::fromRgb(Silver));
+        values_[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        values_[k]->setFont(ScreenFont(8.25, true));
     }
 
     close_ = new PictureButton(PicClose, this);
@@ -70,16 +59,6 @@ void frmShipStats::Form_Activate()
     for (int k = 0; k < ShipStatsRows; ++k) {
         items_[k]->setText(sheet.Item[k]);
         values_[k]->setText(sheet.Value[k]);
-    }
-}
-
-void frmShipStats::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        CentreOnScreen(this);
-        Form_Activate();
     }
 }
 

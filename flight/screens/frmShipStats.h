@@ -4,7 +4,7 @@
 // modal tool window centred on the screen, filled when it is shown; its
 // button is both the default and the cancel button.
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
 
 #include <array>
 
@@ -15,21 +15,18 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmShipStats : public QDialog {
+class frmShipStats : public GameDialog {
     Q_OBJECT
 public:
     explicit frmShipStats(Game& g, QWidget* parent = nullptr);
 
     // Form_Activate: every row from the flown ship.
-    void Form_Activate();
+    void Form_Activate() override;
 
     QLabel* lblShipName() const { return title_; }
     QLabel* lblItem(int k) const { return items_.at(k); }
     QLabel* lblShipNFO(int k) const { return values_.at(k); }
     PictureButton* cmdClose() const { return close_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     Game& g_;
@@ -37,7 +34,6 @@ private:
     std::array<QLabel*, 16> items_{};
     std::array<QLabel*, 16> values_{};
     PictureButton* close_;
-    bool activated_ = false;
 };
 
 } // namespace kestrov

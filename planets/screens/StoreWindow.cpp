@@ -2,7 +2,6 @@
 
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
-#include "resources/Pictures.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -11,21 +10,12 @@
 
 namespace kestrov {
 
-StoreDialog::StoreDialog(const QString& caption, QWidget* parent) : QDialog(parent)
+StoreDialog::StoreDialog(const QString& caption, QWidget* parent) : GameDialog(parent)
 {
     MakeStoreWindow(*this, caption);
     rows_ = new QVBoxLayout(this);
     rows_->setContentsMargins(12, 10, 12, 10);
     rows_->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void StoreDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
-    }
 }
 
 QLabel* StoreDialog::addPictureRow(int commodityPicture, double points)
@@ -151,7 +141,6 @@ void CatalogueDialog::cmdNext_Click()
 
 void MakeStoreWindow(QDialog& dialog, const QString& caption)
 {
-    dialog.setWindowFlags(Qt::Tool | FixedDialogFlags);
     dialog.setWindowTitle(caption);
     UseBlackScreen(&dialog);
 }
@@ -161,15 +150,6 @@ QLabel* NewStoreLabel(QWidget* parent, const QString& text, double points, bool 
     auto* label = new QLabel(text, parent);
     label->setFont(ScreenFont(points, bold));
     return label;
-}
-
-void ShowPicture(QLabel& label, const QString& list, int k)
-{
-    if (k < 1) {
-        label.clear();
-        return;
-    }
-    label.setPixmap(QPixmap::fromImage(Pictures().picture(list, k)));
 }
 
 } // namespace kestrov

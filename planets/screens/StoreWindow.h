@@ -1,11 +1,12 @@
 #pragma once
-// The look and shape the outfitters' screens share: a fixed tool window
-// with only a close box, black with white text, centred on the display;
+// The look and shape the outfitters' screens share: black with white text,
+// centred on the display;
 // labels in the game's screen font; the picture labels that show a registry
 // picture; the rows laid top to bottom over the bottom row of cash and
 // buttons; and the activation on the first showing.
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -20,19 +21,18 @@ namespace kestrov {
 
 class PictureButton;
 
-// A store's window: caption, look and frame as MakeStoreWindow gives them;
+// A store's window: caption and look as MakeStoreWindow gives them;
 // its rows top to bottom, ending with the cash and the store's buttons; it
 // is activated (Form_Activate) once, when it is first shown.
-class StoreDialog : public QDialog {
+class StoreDialog : public GameDialog {
     Q_OBJECT
 public:
-    virtual void Form_Activate() = 0;
+    void Form_Activate() override = 0;
 
     QLabel* lblCash() const { return lblCash_; }
 
 protected:
     StoreDialog(const QString& caption, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
 
     // The store's own rows, top to bottom.
     QVBoxLayout* rows() const { return rows_; }
@@ -47,7 +47,6 @@ protected:
 private:
     QVBoxLayout* rows_;
     QLabel* lblCash_ = nullptr;
-    bool activated_ = false;
 };
 
 // A store that sells: Buy (Enter) makes the sale and closes the store once
@@ -113,14 +112,12 @@ private:
     PictureButton* cmdNext_ = nullptr;
 };
 
-// Gives the dialog its caption, its black look and the fixed tool frame.
-// Call from the constructor, before the widgets are laid out.
+// Gives the dialog its caption and its black look (its frame comes from its
+// row in the screen table). Call from the constructor, before the widgets
+// are laid out.
 void MakeStoreWindow(QDialog& dialog, const QString& caption);
 
 // A label in the stores' font (Arial), `points` large, bold when asked.
 QLabel* NewStoreLabel(QWidget* parent, const QString& text = QString(), double points = 8.25, bool bold = false);
-
-// Shows picture k of the registry list on the label, or nothing for k 0.
-void ShowPicture(QLabel& label, const QString& list, int k);
 
 } // namespace kestrov

@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
-#include "resources/Pictures.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -27,26 +27,16 @@ constexpr QPoint CloseAt{446, 298};
 
 const QString SymbolList = QStringLiteral("imlSlot1");
 
-QFont ArialSmall()
-{
-    return ScreenFont(8.25);
-}
-
 const QCursor& CoinCursor()
 {
-    static const QCursor cursor(QPixmap::fromImage(Pictures().picture(QStringLiteral("casinoCursors"), 1)), 16, 16);
+    static const QCursor cursor(PicturePixmap(QStringLiteral("casinoCursors"), 1), 16, 16);
     return cursor;
 }
 
 const QCursor& HandCursor()
 {
-    static const QCursor cursor(QPixmap::fromImage(Pictures().picture(QStringLiteral("casinoCursors"), 2)), 16, 6);
+    static const QCursor cursor(PicturePixmap(QStringLiteral("casinoCursors"), 2), 16, 6);
     return cursor;
-}
-
-QPixmap Picture(const QString& list, int k)
-{
-    return QPixmap::fromImage(Pictures().picture(list, k));
 }
 
 } // namespace
@@ -58,22 +48,22 @@ void ClickablePicture::mousePressEvent(QMouseEvent* event)
 }
 
 frmCasino::frmCasino(Game& g, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags | Qt::Tool), g_(g), casino_(g)
+    : GameDialog(parent, Placement::Centred), g_(g), casino_(g)
 {
     setWindowTitle(g.CasinoScreen.Caption);
     setModal(true);
     UseBlackScreen(this);
-    setFont(ArialSmall());
+    setFont(ScreenFont(8.25));
 
     for (int m = 0; m < SlotMachineCount; ++m) {
         auto* panel = new QLabel(this);
         panel->setGeometry(PanelLeft[m], PanelTop, PanelSize.width(), PanelSize.height());
         panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        panel->setPixmap(Picture(QStringLiteral("slotCabinet"), m < 2 ? 1 : 2));
+        panel->setPixmap(PicturePixmap(QStringLiteral("slotCabinet"), m < 2 ? 1 : 2));
         panel_[m] = panel;
 
         auto* slot = new ClickablePicture(panel);
-        slot->setPixmap(Picture(QStringLiteral("slotCoinSlot"), 1));
+        slot->setPixmap(PicturePixmap(QStringLiteral("slotCoinSlot"), 1));
         slot->setGeometry(QRect(CoinSlotAt, slot->pixmap().size()));
         connect(slot, &ClickablePicture::clicked, this, [this, m] { imgLoadSlot_Click(m); });
         imgLoadSlot_[m] = slot;
@@ -85,7 +75,7 @@ frmCasino::frmCasino(Game& g, QWidget* parent)
         }
 
         auto* lever = new ClickablePicture(panel);
-        lever->setPixmap(Picture(QStringLiteral("slotLever"), 1));
+        lever->setPixmap(PicturePixmap(QStringLiteral("slotLever"), 1));
         lever->setGeometry(QRect(LeverAt, lever->pixmap().size()));
         lever->setCursor(HandCursor());
         connect(lever, &ClickablePicture::clicked, this, [this, m] { slotPull_Click(m); });
@@ -125,16 +115,6 @@ frmCasino::~frmCasino()
         casino_.Close();
 }
 
-void frmCasino::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        CentreOnScreen(this);
-        Form_Activate();
-    }
-}
-
 void frmCasino::Form_Activate()
 {
     casino_.Activate();
@@ -146,7 +126,7 @@ void frmCasino::showMachine(int m)
 {
     const SlotMachine& machine = casino_.machine(m);
     for (int k = 0; k < ReelCount; ++k)
-        reel_[m][k]->setPixmap(Picture(SymbolList, machine.Reel[k]));
+        reel_[m][k]->setPixmap(PicturePixmap(SymbolList, machine.Reel[k]));
     lblSlot_[m]->setText(machine.Result);
     imgLoadSlot_[m]->setCursor(casino_.AcceptsCoin(m) ? CoinCursor() : QCursor(Qt::ArrowCursor));
     lblCash_->setText(casino_.CashText());

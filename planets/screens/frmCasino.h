@@ -7,9 +7,9 @@
 // close box all leave the same way: every roll sound stopped, every timer
 // stopped, coins in play lost.
 
+#include "core/screens/ScreenKit.h"
 #include "planets/Casino.h"
 
-#include <QDialog>
 #include <QLabel>
 
 class QTimer;
@@ -32,7 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-class frmCasino : public QDialog {
+class frmCasino : public GameDialog {
     Q_OBJECT
 public:
     explicit frmCasino(Game& g, QWidget* parent = nullptr);
@@ -56,11 +56,8 @@ public:
 public slots:
     void reject() override; // Esc and the title bar's close box: Close
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void Form_Activate();
+    void Form_Activate() override;
     // Shows what the rules hold for the machine, and starts or stops its timer.
     void showMachine(int machine);
 
@@ -74,7 +71,6 @@ private:
     QTimer* timer_[SlotMachineCount];
     QLabel* lblCash_;
     PictureButton* cmdClose_;
-    bool activated_ = false;
     bool closed_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "planets/EngineStore.h"
-#include "resources/Pictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +39,7 @@ void frmEngines::syncFromState()
 {
     const EngineStoreState& s = g_.Outfitters.Engines;
     showItem(s.lblNFO, s.imgLogo, s.lblCash);
-    imgEng_->setPixmap(QPixmap::fromImage(Pictures().element(QStringLiteral("imgEngM"), s.imgEng)));
+    imgEng_->setPixmap(PicturePixmap(QStringLiteral("imgEngM"), s.imgEng + 1));
 }
 
 void frmEngines::showPrevious()

@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "planets/PlanetScreen.h"
-#include "resources/Pictures.h"
 
 #include <QMouseEvent>
 
@@ -24,11 +24,6 @@ constexpr int FrontColumns[3] = {7, 178, 349};
 constexpr int FrontRows[5] = {68, 124, 179, 235, 291};
 constexpr QRect StoreNameInFront{3, 2, 164, 15};
 
-QFont BoldArial(double points)
-{
-    return ScreenFont(points, true);
-}
-
 void SetColours(QWidget* w, const QColor& background, const QColor& text)
 {
     w->setAutoFillBackground(true);
@@ -46,7 +41,7 @@ StoreFrontBox::StoreFrontBox(QWidget* parent) : ClickLabel(parent)
     lblStoreName_ = new QLabel(this);
     lblStoreName_->setGeometry(StoreNameInFront);
     lblStoreName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblStoreName_->setFont(BoldArial(8.25));
+    lblStoreName_->setFont(ScreenFont(8.25, true));
     QPalette pal = lblStoreName_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     lblStoreName_->setPalette(pal);
@@ -55,14 +50,14 @@ StoreFrontBox::StoreFrontBox(QWidget* parent) : ClickLabel(parent)
 }
 
 frmPlanet::frmPlanet(Game& g)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), g_(g)
+    : GameDialog(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     SetColours(this, QColor(0, 64, 0), Qt::white);
 
     Image1_ = new QLabel(this);
     Image1_->setScaledContents(true);
-    Image1_->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("planetBackdrop"), 1)));
+    Image1_->setPixmap(PicturePixmap(QStringLiteral("planetBackdrop"), 1));
 
     Picture1_ = new QWidget(this);
     Picture1_->resize(PanelSize);
@@ -74,7 +69,7 @@ frmPlanet::frmPlanet(Game& g)
 
     lblPlanet_ = new QLabel(Picture1_);
     lblPlanet_->setGeometry(PlanetCaption);
-    lblPlanet_->setFont(BoldArial(18));
+    lblPlanet_->setFont(ScreenFont(18, true));
     lblPlanet_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     cmdLaunch_ = new PictureButton(QStringLiteral("planetLaunch"), 1, Picture1_);
@@ -109,24 +104,14 @@ void frmPlanet::Form_Load()
     LoadPlanetScreen(g_);
     const PlanetScreenState& s = g_.PlanetScreen;
     lblPlanet_->setText(s.lblPlanet);
-    if (!s.imgplanet.empty())
-        imgplanet_->setPixmap(QPixmap::fromImage(Pictures().picture(s.imgplanet.list, s.imgplanet.index)));
+    ShowPicture(*imgplanet_, s.imgplanet);
     for (int i = 0; i < StoresPerPlanet; ++i) {
         const StoreFrontView& view = s.Fronts[i];
         StoreFrontBox* front = picStoreFront_[i];
-        front->setPixmap(QPixmap::fromImage(Pictures().picture(QStringLiteral("frmPlanet.ImageList1"), view.Picture)));
+        front->setPixmap(PicturePixmap(QStringLiteral("frmPlanet.ImageList1"), view.Picture));
         front->lblStoreName()->setText(view.Name);
         front->setToolTip(view.ToolTip);
         front->lblStoreName()->setToolTip(view.ToolTip);
-    }
-}
-
-void frmPlanet::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        Form_Activate();
     }
 }
 

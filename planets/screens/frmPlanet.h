@@ -5,9 +5,9 @@
 // launch button (and Esc) returns to space. The window mirrors
 // g.PlanetScreen (planets/PlanetState.h).
 
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 
-#include <QDialog>
 #include <QLabel>
 
 namespace kestrov {
@@ -27,7 +27,7 @@ private:
     QLabel* lblStoreName_;
 };
 
-class frmPlanet : public QDialog {
+class frmPlanet : public GameDialog {
     Q_OBJECT
 public:
     explicit frmPlanet(Game& g);
@@ -48,12 +48,9 @@ public:
 public slots:
     void reject() override; // Esc: the launch button
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
 
     Game& g_;
     QLabel* Image1_;
@@ -62,7 +59,6 @@ private:
     QLabel* lblPlanet_;
     PictureButton* cmdLaunch_;
     StoreFrontBox* picStoreFront_[15];
-    bool activated_ = false;
 };
 
 } // namespace kestrov

@@ -3,9 +3,9 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "planets/Trading.h"
-#include "resources/Pictures.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -34,28 +34,12 @@ constexpr QRect CmdCloseAt{520, 432, 116, 32};
 const QColor Silver(192, 192, 192);
 constexpr int CommodityRole = Qt::UserRole; // the row's small-icon index
 
-QFont BoldFont(double points)
-{
-    return ScreenFont(points, true);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour)
-{
-    return NewScreenLabel(parent, text, colour);
-}
-
-QIcon CommodityIcon(int icon)
-{
-    const QString list = QStringLiteral("frmCargo.ImageList1");
-    if (icon < 1 || icon > Pictures().count(list))
-        return QIcon();
-    return QIcon(QPixmap::fromImage(Pictures().picture(list, icon)));
-}
+const QString IconList = QStringLiteral("frmCargo.ImageList1");
 
 } // namespace
 
 frmPlanetTrade::frmPlanetTrade(Game& g)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), g_(g)
+    : QDialog(nullptr), g_(g)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     UseBlackScreen(this);
@@ -64,11 +48,11 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     imgPlanet_->setGeometry(ImgPlanetAt);
     imgPlanet_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblPlanet_ = MakeLabel(this, QString(), Qt::white);
+    lblPlanet_ = NewScreenLabel(this, QString());
     lblPlanet_->setGeometry(LblPlanetAt);
-    lblPlanet_->setFont(BoldFont(12));
+    lblPlanet_->setFont(ScreenFont(12, true));
 
-    Label4_ = MakeLabel(this, QStringLiteral("Station Inventory:"), Silver);
+    Label4_ = NewScreenLabel(this, QStringLiteral("Station Inventory:"), Silver);
     Label4_->move(Label4At);
     Label4_->adjustSize();
 
@@ -88,7 +72,7 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     ListView1_->header()->setSortIndicator(sortKey_, sortOrder_);
     connect(ListView1_->header(), &QHeaderView::sectionClicked, this, &frmPlanetTrade::ListView1_ColumnClick);
 
-    Label3_ = MakeLabel(this, QStringLiteral("Ships Inventory:"), Silver);
+    Label3_ = NewScreenLabel(this, QStringLiteral("Ships Inventory:"), Silver);
     Label3_->move(Label3At);
     Label3_->adjustSize();
 
@@ -107,22 +91,22 @@ frmPlanetTrade::frmPlanetTrade(Game& g)
     ClickLabel* pndx = NewClickLabel(this, QStringLiteral("PNDX"));
     UseBlackScreen(pndx);
     pndx->setGeometry(LblPNDXAt);
-    pndx->setFont(BoldFont(9));
+    pndx->setFont(ScreenFont(9, true));
     pndx->setToolTip(QStringLiteral("View the Daily Price Index"));
     connect(pndx, &ClickLabel::clicked, this, &frmPlanetTrade::lblPNDX_Click);
     lblPNDX_ = pndx;
 
-    lblCashT_ = MakeLabel(this, QStringLiteral("cash:"), Silver);
+    lblCashT_ = NewScreenLabel(this, QStringLiteral("cash:"), Silver);
     lblCashT_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblCashT_->move(LblCashTAt);
     lblCashT_->adjustSize();
 
-    lblCash_ = MakeLabel(this, QStringLiteral("$0"), Silver);
+    lblCash_ = NewScreenLabel(this, QStringLiteral("$0"), Silver);
     lblCash_->setGeometry(LblCashAt);
 
-    lblDouble_ = MakeLabel(this, QStringLiteral("Double-Click Item to buy/sell"), Qt::white);
+    lblDouble_ = NewScreenLabel(this, QStringLiteral("Double-Click Item to buy/sell"), Qt::white);
     lblDouble_->setGeometry(LblDoubleAt);
-    lblDouble_->setFont(BoldFont(12));
+    lblDouble_->setFont(ScreenFont(12, true));
 
     cmdClose_ = new PictureButton(QStringLiteral("tradeClose"), 1, this);
     cmdClose_->setGeometry(CmdCloseAt);
@@ -140,10 +124,7 @@ void frmPlanetTrade::syncFromState()
 {
     const TradeCenterState& t = g_.TradeCenter;
     lblPlanet_->setText(t.lblPlanet);
-    if (t.imgPlanet.empty())
-        imgPlanet_->clear();
-    else
-        imgPlanet_->setPixmap(QPixmap::fromImage(Pictures().picture(t.imgPlanet.list, t.imgPlanet.index)));
+    ShowPicture(*imgPlanet_, t.imgPlanet);
     lblCash_->setText(g_.TradeCenter.lblCash.isEmpty() ? QStringLiteral("$0") : g_.TradeCenter.lblCash);
     if (stationShown_ != t.StationVersion)
         fillStationList();
@@ -158,7 +139,7 @@ void frmPlanetTrade::fillStationList()
     QList<QTreeWidgetItem*> rows;
     for (const StationRow& row : t.Station) {
         auto* item = new QTreeWidgetItem({row.Item, row.ProductType, row.Count, row.Price});
-        item->setIcon(0, CommodityIcon(row.Icon));
+        item->setIcon(0, PictureIcon(IconList, row.Icon));
         item->setData(0, CommodityRole, row.Icon);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
@@ -174,7 +155,7 @@ void frmPlanetTrade::fillShipList()
     const TradeCenterState& t = g_.TradeCenter;
     ListView2_->clear();
     for (const ShipRow& row : t.Ship) {
-        auto* item = new QListWidgetItem(CommodityIcon(row.Icon), row.Item, ListView2_);
+        auto* item = new QListWidgetItem(PictureIcon(IconList, row.Icon), row.Item, ListView2_);
         item->setData(CommodityRole, row.Icon);
     }
     shipShown_ = t.ShipVersion;

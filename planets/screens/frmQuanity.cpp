@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "planets/Trading.h"
-#include "resources/Pictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@
 namespace kestrov {
 
 frmQuanity::frmQuanity(Game& g)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr),
       g_(g)
 {
     setWindowTitle(QStringLiteral("Select Purchase Quanity"));
@@ -104,9 +104,7 @@ void frmQuanity::syncFromState()
     const QSignalBlocker block(Slider1_);
     Slider1_->setRange(d.SliderMin, d.SliderMax);
     Slider1_->setValue(d.SliderValue);
-    const QString list = QStringLiteral("frmCargo.ImageList1");
-    if (d.Icon >= 1 && d.Icon <= Pictures().count(list))
-        Image1_->setPixmap(QPixmap::fromImage(Pictures().picture(list, d.Icon)));
+    ShowPicture(*Image1_, QStringLiteral("frmCargo.ImageList1"), d.Icon);
     lblProduct_->setText(d.lblProduct);
     lblMax_->setText(d.lblMax);
     lblQuanity_->setText(d.lblQuanity);

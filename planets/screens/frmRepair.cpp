@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "planets/RepairBay.h"
 #include "resources/Pictures.h"
@@ -34,16 +35,9 @@ constexpr int CloseBottom = 12;
 // Nexstar Aerospace (pictures of the makers' logo list).
 constexpr int LogoPictures[4] = {3, 2, 1, 4};
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& at, bool bold = false)
-{
-    QLabel* label = NewScreenLabel(parent, text, Qt::white, bold);
-    label->setGeometry(at);
-    return label;
-}
-
 } // namespace
 
-frmRepair::frmRepair(Game& g, QWidget* parent) : QDialog(parent, FixedDialogFlags | Qt::Tool), g_(g)
+frmRepair::frmRepair(Game& g, QWidget* parent) : GameDialog(parent, Placement::Centred), g_(g)
 {
     setWindowTitle(QStringLiteral("Repair Bay"));
     setModal(true);
@@ -55,17 +49,17 @@ frmRepair::frmRepair(Game& g, QWidget* parent) : QDialog(parent, FixedDialogFlag
     const int rowWidth = 4 * logo.width() + 3 * LogoGap;
     for (int i = 0; i < 4; ++i) {
         auto* img = new QLabel(this);
-        img->setPixmap(QPixmap::fromImage(Pictures().picture(logos, LogoPictures[i])));
+        img->setPixmap(PicturePixmap(logos, LogoPictures[i]));
         img->setGeometry((ClientSize.width() - rowWidth) / 2 + i * (logo.width() + LogoGap), LogoTop, logo.width(),
                          logo.height());
     }
-    MakeLabel(this, QStringLiteral("Authorized Repair Facility"), Label3At)->setAlignment(Qt::AlignHCenter);
+    NewScreenLabel(this, QStringLiteral("Authorized Repair Facility"), Label3At)->setAlignment(Qt::AlignHCenter);
 
     imgShip_ = new QLabel(this);
     imgShip_->setGeometry(ImgShipAt);
     imgShip_->setAlignment(Qt::AlignCenter);
 
-    MakeLabel(this, QStringLiteral("Hull Damage:"), Label1At);
+    NewScreenLabel(this, QStringLiteral("Hull Damage:"), Label1At);
     ProgressBar1_ = new QProgressBar(this);
     ProgressBar1_->setGeometry(ProgressBarAt);
     ProgressBar1_->setTextVisible(false);
@@ -77,9 +71,9 @@ frmRepair::frmRepair(Game& g, QWidget* parent) : QDialog(parent, FixedDialogFlag
     cmdRepair_->setAutoDefault(false);
     connect(cmdRepair_, &QPushButton::clicked, this, &frmRepair::cmdRepair_Click);
 
-    MakeLabel(this, QStringLiteral("Repair Estimate:"), Label2At, true);
-    lblEstimate_ = MakeLabel(this, QString(), LblEstimateAt);
-    lblCash_ = MakeLabel(this, QString(), LblCashAt);
+    NewScreenLabel(this, QStringLiteral("Repair Estimate:"), Label2At, Qt::white, true);
+    lblEstimate_ = NewScreenLabel(this, QString(), LblEstimateAt);
+    lblCash_ = NewScreenLabel(this, QString(), LblCashAt);
 
     cmdClose_ = new PictureButton(PicClose, this);
     cmdClose_->move(ClientSize.width() - CloseRight - cmdClose_->width(),
@@ -101,15 +95,7 @@ void frmRepair::syncFromState()
     ProgressBar1_->setValue(r.BarValue);
     cmdRepair_->setEnabled(r.cmdRepairEnabled);
     lblEstimate_->setText(r.lblEstimate);
-    if (r.imgShip.empty()) {
-        imgShip_->clear();
-    } else {
-        const QImage& ship = Pictures().picture(r.imgShip.list, r.imgShip.index);
-        imgShip_->setPixmap(QPixmap::fromImage(ship.width() > ImgShipAt.width()
-                                                   ? ship.scaled(ImgShipAt.size(), Qt::KeepAspectRatio,
-                                                                 Qt::SmoothTransformation)
-                                                   : ship));
-    }
+    ShowPicture(*imgShip_, r.imgShip, ImgShipAt.size());
 }
 
 void frmRepair::cmdRepair_Click()
@@ -131,15 +117,6 @@ void frmRepair::done(int result)
     // Close, Enter, Esc and the close box; a repair running stops.
     CloseRepairBay(g_);
     QDialog::done(result);
-}
-
-void frmRepair::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        CentreOnScreen(this);
-    }
 }
 
 } // namespace kestrov

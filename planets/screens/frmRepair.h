@@ -6,7 +6,7 @@
 // then stops after the point being paid. The window mirrors g.RepairBay
 // (planets/PlanetState.h).
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
 
 class QLabel;
 class QProgressBar;
@@ -17,7 +17,7 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmRepair : public QDialog {
+class frmRepair : public GameDialog {
     Q_OBJECT
 public:
     explicit frmRepair(Game& g, QWidget* parent = nullptr);
@@ -38,9 +38,6 @@ public:
 public slots:
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Game& g_;
     QLabel* imgShip_;
@@ -49,7 +46,6 @@ private:
     QLabel* lblEstimate_;
     QLabel* lblCash_;
     PictureButton* cmdClose_;
-    bool centred_ = false;
 };
 
 } // namespace kestrov

@@ -2,10 +2,10 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "flight/Turning.h"
 #include "planets/ShipSales.h"
-#include "resources/Pictures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -70,17 +70,10 @@ QFont ModelCaptionFont()
     return ScreenFont(Smallest);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour, const QRect& at)
-{
-    QLabel* label = NewScreenLabel(parent, text, colour);
-    label->setGeometry(at);
-    return label;
-}
-
 } // namespace
 
 frmShipSales::frmShipSales(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : GameDialog(parent, Placement::Centred),
       g_(g)
 {
     setWindowTitle(QStringLiteral("Ship Sales"));
@@ -88,7 +81,7 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
     UseBlackScreen(this);
     setFixedSize(ClientSize);
 
-    lblShipName_ = MakeLabel(this, QString(), Qt::white, LblShipNameAt);
+    lblShipName_ = NewScreenLabel(this, QString(), LblShipNameAt);
     lblShipName_->setFont(ScreenFont(16, true, true));
 
     imgShip_ = new QLabel(this);
@@ -96,13 +89,12 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
 
     for (int i = 0; i < ShipInfoRows; ++i) {
         const int y = RowTop + i * RowStep;
-        QLabel* caption = MakeLabel(this, QString::fromLatin1(RowCaptions[i]), Qt::white,
-                                    CaptionColumn.translated(0, y));
+        QLabel* caption = NewScreenLabel(this, QString::fromLatin1(RowCaptions[i]), CaptionColumn.translated(0, y));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QRect value = ValueColumn.translated(0, y);
         if (i < WideRows)
             value.setWidth(WideValueWidth);
-        lblShipNFO_[i] = MakeLabel(this, QString(), LightGrey, value);
+        lblShipNFO_[i] = NewScreenLabel(this, QString(), value, LightGrey);
     }
 
     const QFont captionFont = ModelCaptionFont();
@@ -111,8 +103,7 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
         const int x = ModelButtonLeft + m * ModelButtonStep;
         const int buttonLeft = x + (ModelButtonStep - 8 - ModelButtonSize.width()) / 2;
         button->setGeometry(buttonLeft, ModelButtonTop, ModelButtonSize.width(), ModelButtonSize.height());
-        const QImage& sprite = Pictures().picture(ShipSpriteList(m), 1);
-        button->setIcon(QIcon(QPixmap::fromImage(sprite)));
+        button->setIcon(PictureIcon(ShipSpriteList(m), 1));
         button->setIconSize(QSize(32, 32));
         button->setAutoDefault(false);
         button->setCursor(Qt::PointingHandCursor);
@@ -122,9 +113,9 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
         cmdShipType_[m] = button;
         // The caption: one line, centred under its button.
         const int captionLeft = buttonLeft + ModelButtonSize.width() / 2 - ModelCaptionWidth / 2;
-        QLabel* name = MakeLabel(this, QString::fromLatin1(ModelNames[m]), Qt::white,
-                                 QRect(captionLeft, ModelButtonTop + ModelButtonSize.height() + 2, ModelCaptionWidth,
-                                       ModelCaptionHeight));
+        QLabel* name = NewScreenLabel(this, QString::fromLatin1(ModelNames[m]),
+                                      QRect(captionLeft, ModelButtonTop + ModelButtonSize.height() + 2,
+                                            ModelCaptionWidth, ModelCaptionHeight));
         name->setFont(captionFont);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setObjectName(QStringLiteral("lblModel%1").arg(m));
@@ -148,10 +139,10 @@ frmShipSales::frmShipSales(Game& g, QWidget* parent)
     cmdSellShip_->setAutoDefault(false);
     connect(cmdSellShip_, &QPushButton::clicked, this, &frmShipSales::cmdSellShip_Click);
 
-    lblSellPrice_ = MakeLabel(this, QString(), Qt::white, LblSellPriceAt);
+    lblSellPrice_ = NewScreenLabel(this, QString(), LblSellPriceAt);
     lblSellPrice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblSellPrice_->setWordWrap(true);
-    lblCash_ = MakeLabel(this, QString(), LightGrey, LblCashAt);
+    lblCash_ = NewScreenLabel(this, QString(), LblCashAt, LightGrey);
 
     // Form_Load: the flown ship's values and the two offers.
     LoadShipSales(g_);
@@ -164,10 +155,7 @@ void frmShipSales::syncFromState()
     lblShipName_->setText(st.lblShipName);
     for (int i = 0; i < ShipInfoRows; ++i)
         lblShipNFO_[i]->setText(st.lblShipNFO[i]);
-    if (st.imgShip.empty())
-        imgShip_->clear();
-    else
-        imgShip_->setPixmap(QPixmap::fromImage(Pictures().picture(st.imgShip.list, st.imgShip.index)));
+    ShowPicture(*imgShip_, st.imgShip);
     {
         const QSignalBlocker block(chkTradeIn_);
         chkTradeIn_->setChecked(st.chkTradeIn);
@@ -175,16 +163,6 @@ void frmShipSales::syncFromState()
     chkTradeIn_->setText(st.chkTradeInCaption);
     lblSellPrice_->setText(st.lblSellPrice);
     lblCash_->setText(st.lblCash);
-}
-
-void frmShipSales::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        CentreOnScreen(this);
-        Form_Activate();
-    }
 }
 
 void frmShipSales::Form_Activate()

@@ -5,7 +5,7 @@
 // the flown ship; Cancel (Esc) closes. A purchase or a sale closes the
 // store. The window mirrors g.ShipSales (planets/PlanetState.h).
 
-#include <QDialog>
+#include "core/screens/ScreenKit.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,12 +16,12 @@ namespace kestrov {
 class Game;
 class PictureButton;
 
-class frmShipSales : public QDialog {
+class frmShipSales : public GameDialog {
     Q_OBJECT
 public:
     explicit frmShipSales(Game& g, QWidget* parent = nullptr);
 
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdShipType_Click(int index);
     void chkTradeIn_Click();
     void cmdBuy_Click();
@@ -42,9 +42,6 @@ public:
 public slots:
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void syncFromState();
 
@@ -59,7 +56,6 @@ private:
     PictureButton* cmdSellShip_;
     QLabel* lblSellPrice_;
     QLabel* lblCash_;
-    bool activated_ = false;
 };
 
 } // namespace kestrov

@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
 #include "planets/PriceIndex.h"
-#include "resources/Pictures.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -39,9 +39,8 @@ const QString IconList = QStringLiteral("frmCargo.ImageList1");
 QLabel* PictureLabel(QWidget* parent, const QString& list, int k)
 {
     auto* label = new QLabel(parent);
-    const QImage& picture = Pictures().picture(list, k);
-    label->setPixmap(QPixmap::fromImage(picture));
-    label->resize(picture.size());
+    label->setPixmap(PicturePixmap(list, k));
+    label->resize(label->pixmap().size());
     return label;
 }
 
@@ -74,17 +73,10 @@ QLabel* BoldLabel(QWidget* parent, const QRect& at)
     return label;
 }
 
-QPixmap CommodityIcon(int icon)
-{
-    if (icon < 1 || icon > Pictures().count(IconList))
-        return QPixmap();
-    return QPixmap::fromImage(Pictures().picture(IconList, icon));
-}
-
 } // namespace
 
 frmWorld::frmWorld(Game& g, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), g_(g)
+    : QDialog(parent), g_(g)
 {
     setWindowTitle(QStringLiteral("Kestrovan"));
     UseBlackScreen(this);
@@ -136,7 +128,7 @@ frmWorld::frmWorld(Game& g, QWidget* parent)
         const QSignalBlocker block(cboItem_);
         cboItem_->addItems(g_.PriceIndex.cboItem);
         for (int i = 0; i < cboItem_->count(); ++i)
-            cboItem_->setItemIcon(i, CommodityIcon(i + 1));
+            cboItem_->setItemIcon(i, PictureIcon(IconList, i + 1));
     }
     const QRect display = FillScreen(this);
     layOut(display.width(), display.height());
@@ -173,10 +165,7 @@ void frmWorld::syncFromState()
         const QSignalBlocker block(cboItem_);
         cboItem_->setCurrentIndex(w.ItemSelected);
     }
-    if (w.imgItem.empty())
-        imgItem_->clear();
-    else
-        imgItem_->setPixmap(CommodityIcon(w.imgItem.index));
+    ShowPicture(*imgItem_, w.imgItem);
     lblDate_->setText(w.lblDate);
     lblLendRate_->setText(w.lblLendRate);
     lblInflation_->setText(w.lblInflation);
@@ -191,7 +180,7 @@ void frmWorld::fillList()
     QList<QTreeWidgetItem*> rows;
     for (const WorldPriceRow& row : w.Rows) {
         auto* item = new QTreeWidgetItem({row.Planet, row.System, row.Kind, row.Range, row.Price, row.Quanity});
-        item->setIcon(0, CommodityIcon(row.Icon));
+        item->setIcon(0, PictureIcon(IconList, row.Icon));
         item->setData(0, PlanetRole, row.Tag);
         for (int c = 3; c < 6; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

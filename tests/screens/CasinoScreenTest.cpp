@@ -3,6 +3,7 @@
 #include "core/Sound.h"
 #include "core/SoundFakeMixer.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "planets/PlanetScreen.h"
 #include "planets/screens/frmCasino.h"
 #include "support/RecordingUi.h"
@@ -42,6 +43,7 @@ TEST(CasinoScreen, OpensWithTheStoresNameTheCashAndIdleMachines)
 {
     CasinoScreen f;
     frmCasino screen(*f.g);
+    ApplyScreenFrame(screen, ScreenId::Casino);
     screen.show();
     EXPECT_EQ(screen.windowTitle(), "Lucky Smith Casino");
     EXPECT_EQ(screen.size(), QSize(555, 337));
@@ -61,6 +63,7 @@ TEST(CasinoScreen, ACoinAndALeverStartTheMachinesTimer)
 {
     CasinoScreen f;
     frmCasino screen(*f.g);
+    ApplyScreenFrame(screen, ScreenId::Casino);
     screen.show();
     emit screen.slotPull(1)->clicked(); // no coin: nothing
     EXPECT_FALSE(screen.timer(1)->isActive());
@@ -84,6 +87,7 @@ TEST(CasinoScreen, TooLittleCashShowsTheMessage)
     CasinoScreen f;
     f.g->Cash = 20;
     frmCasino screen(*f.g);
+    ApplyScreenFrame(screen, ScreenId::Casino);
     screen.show();
     emit screen.imgLoadSlot(3)->clicked();
     EXPECT_EQ(f.ui.messages, QStringList{"You don't have enough cash."});
@@ -95,6 +99,7 @@ TEST(CasinoScreen, EveryWayOutStopsTheRollSoundsAndTheTimers)
     for (int way = 0; way < 3; ++way) {
         CasinoScreen f;
         frmCasino screen(*f.g);
+        ApplyScreenFrame(screen, ScreenId::Casino);
         screen.show();
         emit screen.imgLoadSlot(2)->clicked();
         emit screen.slotPull(2)->clicked();
@@ -119,6 +124,7 @@ TEST(CasinoScreen, LaunchingAfterAVisitBringsTheGameSoundsBack)
     CasinoScreen f;
     {
         frmCasino screen(*f.g);
+        ApplyScreenFrame(screen, ScreenId::Casino);
         screen.show();
         screen.cmdClose()->click();
     }

@@ -6,6 +6,7 @@
 #include "core/CockpitDesign.h"
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
+#include "core/screens/ScreenHost.h"
 #include "support/GameFontsInstalled.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
@@ -45,6 +46,7 @@ TEST(CockpitCaptions, EachGaugeCaptionKeepsToItsOwnRow)
     LayoutCockpit(*g);
     {
         frmMain cockpit(*g);
+        ApplyScreenFrame(cockpit, ScreenId::Cockpit);
         cockpit.resize(1024, 768);
         auto* panel = cockpit.findChild<QWidget*>(QStringLiteral("picGTS"));
         ASSERT_NE(panel, nullptr);

@@ -4,6 +4,7 @@
 
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
+#include "core/screens/ScreenHost.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -37,6 +38,7 @@ protected:
         g->CurShip = 0;
         LayoutCockpit(*g);
         cockpit = std::make_unique<frmMain>(*g);
+        ApplyScreenFrame(*cockpit, ScreenId::Cockpit);
         cockpit->resize(1024, 768);
     }
     void TearDown() override

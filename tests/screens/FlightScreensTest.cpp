@@ -2,6 +2,7 @@
 // ship-name prompt frmGetName.
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "flight/screens/SpaceViewport.h"
 #include "flight/screens/frmGetName.h"
 #include "support/TestWorld.h"
@@ -87,6 +88,7 @@ TEST(frmGetName, ShowsThePromptWithTheNameSelected)
 {
     Prompt p;
     frmGetName dialog(*p.g);
+    ApplyScreenFrame(dialog, ScreenId::GetName);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Ship"));
     EXPECT_EQ(dialog.lblPrompt()->text(), QStringLiteral("Enter a name for this Econo Trader 1100"));
@@ -103,6 +105,7 @@ TEST(frmGetName, EveryWayOutKeepsWhatWasTyped)
     for (Way way : {Way::Ok, Way::Enter, Way::Esc, Way::Close}) {
         Prompt p;
         frmGetName dialog(*p.g);
+        ApplyScreenFrame(dialog, ScreenId::GetName);
         dialog.show();
         dialog.txtName()->setText(QStringLiteral("Nebula Queen"));
         switch (way) {
@@ -128,6 +131,7 @@ TEST(frmGetName, NamesHoldAtMost126Characters)
 {
     Prompt p;
     frmGetName dialog(*p.g);
+    ApplyScreenFrame(dialog, ScreenId::GetName);
     dialog.txtName()->setText(QString(200, QLatin1Char('z')));
     dialog.cmdOK_Click();
     EXPECT_EQ(p.g->GetName.txtName, QString(126, QLatin1Char('z')));

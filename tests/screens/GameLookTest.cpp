@@ -13,6 +13,7 @@
 #include "planets/Landing.h"
 #include "planets/TradingFixture.h"
 #include "planets/screens/frmPlanetTrade.h"
+#include "support/NullShell.h"
 #include "support/RecordingUi.h"
 
 #include <QApplication>
@@ -121,6 +122,35 @@ TEST_F(ProgramScreens, OnlyThePauseDialogOffersMinimiseAndNoDialogMaximise)
         EXPECT_TRUE(Has(screen, Qt::CustomizeWindowHint));
     }
     EXPECT_TRUE(Has(app->screens().load(ScreenId::Menu), Qt::FramelessWindowHint));
+}
+
+// The frame of every screen is stated once, in its row: made directly (as a
+// screen test makes it) the screen has the frame of a plain window of its
+// class, and ApplyScreenFrame gives it exactly what the host gives it.
+TEST(WindowBorders, EveryScreenTakesItsFrameFromItsRowAlone)
+{
+    QTemporaryDir dir;
+    auto g = test::MakeTradeGame();
+    test::RecordingUi ui;
+    g->setUi(&ui);
+    g->AppFolder = dir.path() + QLatin1Char('/');
+    LayoutCockpit(*g);
+    LandOnPlanet(*g, 0);
+    test::NullShell shell;
+    const ScreenTable table = MakeScreenTable();
+    ASSERT_FALSE(table.rows().empty());
+    for (const auto& [id, row] : table.rows()) {
+        SCOPED_TRACE(row.helpName);
+        ScreenHost host(*g, shell, MakeScreenTable());
+        std::unique_ptr<QWidget> made(row.make(ScreenContext{*g, host, shell, nullptr}));
+        const bool dialog = qobject_cast<QDialog*>(made.get()) != nullptr;
+        const Qt::WindowFlags plain = dialog ? QDialog().windowFlags() : QWidget().windowFlags();
+        EXPECT_EQ(made->windowFlags(), plain) << "a constructor names window flags of its own";
+        ApplyScreenFrame(*made, id);
+        EXPECT_EQ(made->windowType(), ScreenHost::windowFlags(row.kind, dialog, row.closeBox) & Qt::WindowType_Mask);
+        EXPECT_EQ(made->windowFlags(), host.load(id).windowFlags());
+    }
+    g->setUi(nullptr);
 }
 
 TEST(WindowBorders, AFixedWindowMinimisedByTheWindowManagerComesBack)
@@ -288,6 +318,7 @@ TEST(FittedText, TheDashboardCutsALongShipName)
     LayoutCockpit(*g);
     g->Cockpit.lblShipName = QStringLiteral("Albatross of the Outer Rim Trading Company");
     frmMain cockpit(*g);
+    ApplyScreenFrame(cockpit, ScreenId::Cockpit);
     cockpit.syncFromState();
     auto* name = cockpit.findChild<QLabel*>(QStringLiteral("lblShipName"));
     ASSERT_NE(name, nullptr);
@@ -305,6 +336,7 @@ TEST(FittedText, TradeCenterColumnsFitTheirContentAndCutOnlyTheName)
     g->TradeCenter.Station.front().Item = QStringLiteral("Extraordinarily Long Named Commodity of the Rim");
     ++g->TradeCenter.StationVersion;
     frmPlanetTrade screen(*g);
+    ApplyScreenFrame(screen, ScreenId::PlanetTrade);
     screen.layOut(640, 469);
     screen.show();
     QTreeWidget& list = *screen.ListView1();

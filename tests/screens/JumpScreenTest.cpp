@@ -1,6 +1,7 @@
 // The jump gate screen frmJump.
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "flight/screens/frmJump.h"
 #include "support/JumpGateWorld.h"
 
@@ -33,6 +34,7 @@ TEST(JumpScreenWindow, ShowsTheFourGatesWithTheirTexts)
 {
     JumpScreen f;
     frmJump screen(*f.g);
+    ApplyScreenFrame(screen, ScreenId::JumpGate);
     EXPECT_EQ(screen.windowTitle(), "Jump Gate");
     EXPECT_EQ(screen.size(), QSize(600, 387));
     EXPECT_FALSE(screen.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -73,6 +75,7 @@ TEST(JumpScreenWindow, EachWayOfClosingChargesOnlyAPaidJump)
         SCOPED_TRACE(c.way);
         JumpScreen f;
         frmJump screen(*f.g);
+        ApplyScreenFrame(screen, ScreenId::JumpGate);
         screen.show();
         if (c.gate >= 0)
             screen.cmdJumpGate(c.gate)->click();

@@ -4,6 +4,7 @@
 // stand out on any planet, and the shipyard's captions take one line each.
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "core/screens/ScreenStyle.h"
 #include "fleet/Routes.h"
 #include "fleet/screens/frmHirePilots.h"
@@ -96,9 +97,13 @@ TEST(TextButtons, EveryWordedButtonOfTheStoresAndCrewScreensTakesTheGamesLook)
     x.g->flown().FuelCapacity = 500;
     x.g->flown().Fuel = 10;
     frmRepair repair(*x.g);
+    ApplyScreenFrame(repair, ScreenId::RepairBay);
     frmFuelStation fuel(*x.g);
+    ApplyScreenFrame(fuel, ScreenId::FuelStation);
     frmHirePilots hire(*x.g);
+    ApplyScreenFrame(hire, ScreenId::HirePilots);
     frmListPilots roster(*x.g);
+    ApplyScreenFrame(roster, ScreenId::ListPilots);
     struct Case {
         QPushButton* button;
         const char* words;
@@ -168,6 +173,7 @@ TEST(FittedColumns, TheRouteEditorsColumnsHoldEveryOrderAndStayAsRowsComeAndGo)
 {
     Crew x;
     frmWayP editor(*x.g);
+    ApplyScreenFrame(editor, ScreenId::RouteEditor);
     editor.show();
     QTreeWidget& list = *editor.ListView1();
     const QList<int> empty = Widths(list);
@@ -209,6 +215,7 @@ TEST(FittedColumns, TheRouteEditorsColumnsHoldEveryOrderAndStayAsRowsComeAndGo)
     x.g->Presets[0].Waypoints.redim(0);
     x.g->Presets[0].Waypoints[0] = Waypoint{3, ActionSell, 7, 9};
     frmWayP full(*x.g);
+    ApplyScreenFrame(full, ScreenId::RouteEditor);
     full.show();
     QTreeWidget& rows = *full.ListView1();
     ASSERT_EQ(rows.topLevelItemCount(), 30);
@@ -232,6 +239,7 @@ TEST(FittedColumns, ThePriceIndexKeepsEveryFigureBesideItsPlanet)
         x.g->Planets[p].Name = x.g->Planets[p].RealName.isEmpty() ? QStringLiteral("Planet %1").arg(p)
                                                                    : x.g->Planets[p].RealName;
     frmWorld screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::World);
     screen.layOut(1024, 768);
     screen.show();
     QTreeWidget& list = *screen.ListView1();
@@ -259,6 +267,7 @@ TEST(PriceIndexLabels, EachValueStandsClearOfItsCaption)
 {
     test::Outfitter x;
     frmWorld screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::World);
     const QImage& rate = Pictures().picture(QStringLiteral("worldCaptions"), 2);
     const QImage& date = Pictures().picture(QStringLiteral("worldCaptions"), 1);
     // The last inked column of each caption.
@@ -294,6 +303,7 @@ TEST(AddWaypointLook, GoToReadsOnTheBrightestPlanetAndTheAmountBoxShowsItsFrame)
 {
     Crew x;
     frmWayPadd dialog(*x.g);
+    ApplyScreenFrame(dialog, ScreenId::WayPadd);
     auto* goTo = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(goTo, nullptr);
     EXPECT_EQ(goTo->text(), QStringLiteral("Go to:"));
@@ -343,6 +353,7 @@ TEST(AddWaypointLook, GoToReadsOnTheBrightestPlanetAndTheAmountBoxShowsItsFrame)
     dialog.hide();
 
     frmWayPaddFuelStop fuel(*x.g);
+    ApplyScreenFrame(fuel, ScreenId::WayPaddFuelStop);
     auto* fuelGoTo = fuel.findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(fuelGoTo, nullptr);
     EXPECT_EQ(fuelGoTo->geometry(), goTo->geometry());
@@ -355,6 +366,7 @@ TEST(ShipyardCaptions, EachModelNameTakesOneLineUnderItsButton)
     KESTROV_REQUIRE_GAME_FONTS();
     test::Outfitter x;
     frmShipSales screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::ShipSales);
     QRect previous;
     for (int m = 0; m < ShipModelsForSale; ++m) {
         auto* caption = screen.findChild<QLabel*>(QStringLiteral("lblModel%1").arg(m));

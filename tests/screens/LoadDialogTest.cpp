@@ -38,6 +38,7 @@ protected:
 TEST_F(LoadDialogTest, WithNoSavedGameOkAndDeleteAskForASelection)
 {
     frmLoad dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Load);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Game"));
     EXPECT_EQ(dialog.List1()->count(), 0);
@@ -58,6 +59,7 @@ TEST_F(LoadDialogTest, TheFirstGameIsSelectedAndPreviewed)
     g->Cash = Currency(0);
     Save("second");
     frmLoad dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Load);
     ASSERT_EQ(dialog.List1()->count(), 2);
     EXPECT_EQ(dialog.List1()->item(0)->text(), QStringLiteral("first"));
     EXPECT_EQ(dialog.List1()->currentRow(), 0);
@@ -70,6 +72,7 @@ TEST_F(LoadDialogTest, OkChoosesTheGameAndCloses)
 {
     Save("first");
     frmLoad dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Load);
     dialog.show();
     dialog.cmdOK()->click();
     EXPECT_TRUE(dialog.gameChosen());
@@ -82,6 +85,7 @@ TEST_F(LoadDialogTest, AFileThatIsNotASavedGamePreviewsAsUnknownAndIsRefused)
 {
     WriteFile("junk.kessave", QByteArray(50, '\xff'));
     frmLoad dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Load);
     dialog.show();
     EXPECT_EQ(Preview(dialog), (QStringList{"Player Name: unknown", "Date: unknown", "Cash: unknown"}));
     dialog.cmdOK()->click();
@@ -97,6 +101,7 @@ TEST_F(LoadDialogTest, DeletingRefillsTheListsAndSelectsTheFirstGame)
     g->PlayerName = QStringLiteral("Bee");
     Save("b");
     frmLoad dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Load);
     dialog.List1()->setCurrentRow(1);
     ui.answers = {MsgResult::No, MsgResult::Yes};
     dialog.cmdDelete()->click(); // No: nothing changes

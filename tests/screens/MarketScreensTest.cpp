@@ -1,4 +1,5 @@
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "planets/PriceIndex.h"
 #include "planets/RepairBay.h"
 #include "planets/ShipSales.h"
@@ -59,6 +60,7 @@ TEST(PriceIndexScreen, OpensOnTheLastCommodityAndSortsByTheShownText)
 {
     Index x;
     frmWorld screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::World);
     EXPECT_EQ(screen.cboItem()->count(), CommodityCount);
     EXPECT_EQ(screen.cboItem()->currentIndex(), 0);
     EXPECT_TRUE(screen.lblInflation()->isHidden());
@@ -83,11 +85,13 @@ TEST(PriceIndexScreen, ClosingChoosesTheSelectedPlanet)
     x.g->SelectedPlanet = 40;
     {
         frmWorld screen(*x.g);
+        ApplyScreenFrame(screen, ScreenId::World);
         screen.reject(); // Esc with nothing selected
     }
     EXPECT_EQ(x.g->SelectedPlanet, 40);
 
     frmWorld screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::World);
     screen.ListView1()->topLevelItem(2)->setSelected(true);
     screen.picExit_Click();
     EXPECT_EQ(x.g->SelectedPlanet, 6);
@@ -103,6 +107,7 @@ TEST(ShipSalesScreen, ShowsTheModelsAndTheOffers)
     x.g->GameDate = 3000;
     x.g->Inflation = 12;
     frmShipSales screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::ShipSales);
     screen.Form_Activate();
     EXPECT_EQ(screen.lblShipName()->text(), "Econo Trader 1100");
     EXPECT_TRUE(screen.chkTradeIn()->text().startsWith("Trade in your 3 year old Econo Trader 1100 for $"));
@@ -129,6 +134,7 @@ TEST(RepairBayScreen, RepairsAndShowsTheResult)
     x.g->flown().Model = 0;
     x.g->flown().Hull = 117;
     frmRepair screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::RepairBay);
     EXPECT_EQ(screen.windowTitle(), "Ship Repairs");
     EXPECT_TRUE(screen.lblEstimate()->text().startsWith("[ 117/ 120] "));
     EXPECT_EQ(screen.ProgressBar1()->maximum(), 120);
@@ -147,6 +153,7 @@ TEST(RepairBayScreen, ClosingDuringARepairStopsItAndLeavesTheWindowAlone)
     x.g->flown().Model = 0;
     x.g->flown().Hull = 100;
     frmRepair screen(*x.g);
+    ApplyScreenFrame(screen, ScreenId::RepairBay);
     const QString estimate = screen.lblEstimate()->text();
     x.ui.onDoEvents = [&] { screen.cmdClose_Click(); };
 
@@ -168,6 +175,7 @@ TEST(PlanetScreenAfterASale, ClosesWhenTheStoreEndedTheLanding)
             x.g->PlanetScreen.Leaving = true; // the flown ship was sold
     };
     frmPlanet planet(*x.g);
+    ApplyScreenFrame(planet, ScreenId::Planet);
     planet.picStoreFront_Click(1);
     EXPECT_EQ(planet.result(), 0); // still landed
     planet.picStoreFront_Click(0);

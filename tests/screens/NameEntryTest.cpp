@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/PlayerNames.h"
 #include "core/screens/NameEntry.h"
+#include "core/screens/ScreenHost.h"
 #include "flight/screens/frmGetName.h"
 #include "support/TestWorld.h"
 
@@ -64,6 +65,7 @@ TEST(NameEntry, TheShipNamePromptKeepsWhatASaveHolds)
     auto g = test::MakeGame();
     g->GetName.txtName = QStringLiteral("Ship 2");
     frmGetName prompt(*g);
+    ApplyScreenFrame(prompt, ScreenId::GetName);
     prompt.txtName()->clear();
     Type(*prompt.txtName(), QString::fromUtf8("Zoë ✓ 星"));
     EXPECT_EQ(prompt.txtName()->text(), QString::fromUtf8("Zoë  "));

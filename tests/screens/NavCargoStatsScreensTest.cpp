@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "flight/NavScreen.h"
 #include "flight/screens/frmCargo.h"
 #include "flight/screens/frmNav.h"
@@ -29,6 +30,7 @@ TEST(frmCargo, ShowsTheRowsWithTheirColumnsAndTheFreeSpace)
     test::Load(*g, 2, 1, Currency(14));
     FillCargoList(*g);
     frmCargo screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Cargo);
     EXPECT_EQ(screen.windowTitle(), "Cargo Hold");
     QTreeWidget* list = screen.ListView1();
     const QTreeWidgetItem* header = list->headerItem();
@@ -53,6 +55,7 @@ TEST(frmShipStats, FillsTheSheetOfTheFlownShip)
     auto g = test::MakeGame();
     SetUpNewGameWorld(*g);
     frmShipStats screen(*g);
+    ApplyScreenFrame(screen, ScreenId::ShipStats);
     EXPECT_EQ(screen.windowTitle(), "Ship Stats");
     EXPECT_EQ(screen.lblShipNFO(3)->text(), "<working>");
     screen.Form_Activate();
@@ -80,6 +83,7 @@ TEST_F(NavScreen, LoadingOpensTheMapAtTheGamesZoom)
 {
     g->NavZoom = 800;
     frmNav screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Nav);
     EXPECT_EQ(g->NavScreenOpen, True16);
     EXPECT_EQ(screen.Slider1()->value(), 800);
     EXPECT_EQ(screen.lblZoom()->text(), "Zoom: 800");
@@ -99,6 +103,7 @@ TEST_F(NavScreen, LoadingOpensTheMapAtTheGamesZoom)
 TEST_F(NavScreen, TheMapFillsTheWindowWithTheShipAtItsCentre)
 {
     frmNav screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Nav);
     screen.show();
     screen.resize(1024, 768);
     QCoreApplication::processEvents();
@@ -118,6 +123,7 @@ TEST_F(NavScreen, TheMapFillsTheWindowWithTheShipAtItsCentre)
 TEST_F(NavScreen, ATreeClickTargetsThePlanet)
 {
     frmNav screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Nav);
     FillNavPlanetTree(*g);
     screen.refresh();
     QTreeWidget* tree = screen.TreeView1();
@@ -140,6 +146,7 @@ TEST_F(NavScreen, ATreeClickTargetsThePlanet)
 TEST_F(NavScreen, CancelHidesItAndTheMapStopsBeingDrawn)
 {
     frmNav screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Nav);
     screen.show();
     screen.lblAutopilot_Click();
     EXPECT_EQ(g->flown().AutopilotOn, 1);

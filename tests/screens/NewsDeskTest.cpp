@@ -1,5 +1,6 @@
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "core/screens/frmNewsDesk.h"
 #include "support/TestWorld.h"
 
@@ -17,6 +18,7 @@ TEST(NewsDesk, ListsTheLogOldestFirstWithoutBlankLines)
     g->NewsLog[3] = "[3000.004] Beer Shortage! Prices are up by 15.00";
     g->NewsLog[4] = "";
     frmNewsDesk desk(*g);
+    ApplyScreenFrame(desk, ScreenId::NewsDesk);
     desk.Form_Activate();
     ASSERT_EQ(desk.List1()->count(), 2);
     EXPECT_EQ(desk.List1()->item(0)->text(), "[3000.000] Game Start...");
@@ -30,6 +32,7 @@ TEST(NewsDesk, FilledAnewEachTimeItIsShown)
     g->NewsLog.redim(1);
     g->NewsLog[1] = "one";
     frmNewsDesk desk(*g);
+    ApplyScreenFrame(desk, ScreenId::NewsDesk);
     desk.show();
     EXPECT_EQ(desk.List1()->count(), 1);
     EXPECT_TRUE(desk.cmdClose()->isDefault());
@@ -45,6 +48,7 @@ TEST(NewsDesk, ALongLineWrapsInsteadOfRunningOffTheList)
     g->NewsLog[2] = "[3000.011] The Nexus Trade Consortium reports record prices for Refined Plasma "
                     "while pirates of the outer rim raid the convoys of four star systems";
     frmNewsDesk desk(*g);
+    ApplyScreenFrame(desk, ScreenId::NewsDesk);
     desk.show();
     QListWidget& list = *desk.List1();
     EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 // The outfitters' windows: each fills itself when first shown, mirrors its
 // rules' record after every click, and closes after a purchase.
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "flight/Catalogues.h"
 #include "planets/OutfitterFixture.h"
 #include "planets/screens/frmEngines.h"
@@ -23,6 +24,7 @@ TEST(OutfitterScreens, EngineStoreShowsStepsAndSells)
     o.g->CurStore = 8;
     o.g->Planets[0].Stores[8].MakerFilter = 1;
     frmEngines screen(*o.g);
+    ApplyScreenFrame(screen, ScreenId::EngineStore);
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Engine Sales"));
     screen.show();
     EXPECT_EQ(screen.lblNFO(0)->text(), QStringLiteral("Nexstar Aerospace P8"));
@@ -48,6 +50,7 @@ TEST(OutfitterScreens, WeaponShopStepsAndSells)
     test::Outfitter o(4000);
     InitWeaponCatalogue(*o.g);
     frmWeaponShop screen(*o.g);
+    ApplyScreenFrame(screen, ScreenId::WeaponShop);
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Weapons Shop"));
     screen.show();
     EXPECT_EQ(screen.lblNFO(0)->text(), QStringLiteral("Zenel Anaconda 30"));
@@ -65,6 +68,7 @@ TEST(OutfitterScreens, FuelStationPumpsAndGreysWhenFull)
     o.g->flown().FuelCapacity = 500;
     o.g->flown().Fuel = 0.25; // below the bar's range: shown at its end
     frmFuelStation screen(*o.g);
+    ApplyScreenFrame(screen, ScreenId::FuelStation);
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Fuel Station"));
     screen.show();
     EXPECT_EQ(screen.lblCapacity()->text(), QStringLiteral("500.00"));
@@ -87,6 +91,7 @@ TEST(OutfitterScreens, UpgradesConfirmAndClose)
 {
     test::Outfitter o(3000);
     frmRepairAddFuel tanks(*o.g);
+    ApplyScreenFrame(tanks, ScreenId::FuelTankUpgrade);
     EXPECT_EQ(tanks.windowTitle(), QStringLiteral("Add Fuel Capacity"));
     tanks.show();
     EXPECT_EQ(tanks.lblCap()->text(), QStringLiteral("Your ship has 1000 fuel capacity"));
@@ -95,6 +100,7 @@ TEST(OutfitterScreens, UpgradesConfirmAndClose)
     EXPECT_EQ(o.ui.messages, QStringList{"Fuel capacity added!"});
 
     frmRepairAddCargo hold(*o.g);
+    ApplyScreenFrame(hold, ScreenId::CargoUpgrade);
     EXPECT_EQ(hold.windowTitle(), QStringLiteral("Add Cargo Space"));
     hold.show();
     EXPECT_EQ(hold.Label1()->text(), QStringLiteral("Your ship has 10 cargo spaces"));
@@ -112,6 +118,7 @@ TEST(OutfitterScreens, InformationCenterGreysTheMapAndStaysOpenAtTheLastSystem)
     o.g->Planets[31].IsSystemCenter = True16;
     o.g->CurPlanet = 31;
     frmWeaponsMenu screen(*o.g);
+    ApplyScreenFrame(screen, ScreenId::InformationCenter);
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Information Center"));
     screen.show();
     EXPECT_TRUE(screen.cmdMapofSector()->isVisible());
@@ -123,6 +130,7 @@ TEST(OutfitterScreens, InformationCenterGreysTheMapAndStaysOpenAtTheLastSystem)
     o.g->CurPlanet = 3;
     o.g->Planets[3].IsSystemCenter = False16;
     frmWeaponsMenu elsewhere(*o.g);
+    ApplyScreenFrame(elsewhere, ScreenId::InformationCenter);
     elsewhere.show();
     EXPECT_FALSE(elsewhere.cmdMapofSector()->isVisible());
 }

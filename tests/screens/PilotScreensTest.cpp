@@ -2,6 +2,7 @@
 // they show, what their buttons do, and that losing the focus closes none.
 #include "core/Game.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "fleet/Pilots.h"
 #include "fleet/screens/FleetLook.h"
 #include "fleet/screens/frmHirePilots.h"
@@ -62,6 +63,7 @@ TEST(HiringAgencyScreen, ShowsCandidateZeroAndPagesAndHires)
     auto g = test::MakeTradeGame();
     g->Pilots.redim(0);
     frmHirePilots agency(*g);
+    ApplyScreenFrame(agency, ScreenId::HirePilots);
     EXPECT_EQ(agency.windowTitle(), "Hiring Ageny");
     EXPECT_EQ(agency.lblName()->text(), g->Candidates[0].RealName);
     EXPECT_TRUE(agency.lblNFO(8)->text().startsWith("Salary (weekly):$"));
@@ -85,6 +87,7 @@ TEST(PilotRosterScreen, ListsRenamesOnOkAndFiresInPlace)
 {
     auto g = GameWithPilots();
     frmListPilots roster(*g);
+    ApplyScreenFrame(roster, ScreenId::ListPilots);
     EXPECT_EQ(roster.windowTitle(), "List of Pilots");
     ASSERT_EQ(roster.ListView1()->topLevelItemCount(), 2);
     EXPECT_EQ(roster.ListView1()->topLevelItem(0)->text(3), "Lark");
@@ -113,6 +116,7 @@ TEST(PilotRosterScreen, CancelDropsRenamesAndFireWithoutSelectionCloses)
     auto g = GameWithPilots();
     {
         frmListPilots roster(*g);
+        ApplyScreenFrame(roster, ScreenId::ListPilots);
         roster.show();
         roster.ListView1()->topLevelItem(0)->setText(0, "Annie");
         roster.cmdCancel()->click();
@@ -120,6 +124,7 @@ TEST(PilotRosterScreen, CancelDropsRenamesAndFireWithoutSelectionCloses)
         EXPECT_EQ(g->Pilots[0].NickName, "Ann");
     }
     frmListPilots roster(*g);
+    ApplyScreenFrame(roster, ScreenId::ListPilots);
     roster.show();
     roster.cmdFire()->click();
     EXPECT_FALSE(roster.isVisible());
@@ -131,6 +136,7 @@ TEST(PilotRosterScreen, AssignPutsThePilotOnTheFlownShip)
 {
     auto g = GameWithPilots();
     frmListPilots roster(*g);
+    ApplyScreenFrame(roster, ScreenId::ListPilots);
     roster.show();
     roster.ListView1()->topLevelItem(1)->setSelected(true);
     roster.Command1()->click();
@@ -144,6 +150,7 @@ TEST(ShipListScreen, ListsRenamesAndSwitches)
 {
     auto g = GameWithPilots();
     frmListShips fleet(*g);
+    ApplyScreenFrame(fleet, ScreenId::ListShips);
     EXPECT_EQ(fleet.windowTitle(), "Select Ship");
     ASSERT_EQ(fleet.ListView1()->topLevelItemCount(), 2);
     EXPECT_EQ(fleet.ListView1()->topLevelItem(0)->text(2), "Ann");
@@ -170,12 +177,14 @@ TEST(ShipListScreen, OkWithoutSelectionFliesSlotZeroAndCancelKeepsTheFlownShip)
     g->CurShip = 1;
     {
         frmListShips fleet(*g);
+        ApplyScreenFrame(fleet, ScreenId::ListShips);
         fleet.show();
         fleet.cmdOK()->click();
         EXPECT_EQ(g->CurShip, 0);
     }
     g->CurShip = 1;
     frmListShips fleet(*g);
+    ApplyScreenFrame(fleet, ScreenId::ListShips);
     fleet.show();
     fleet.ListView1()->topLevelItem(0)->setSelected(true);
     fleet.ListView1()->topLevelItem(0)->setText(0, "Renamed");
@@ -188,6 +197,7 @@ TEST(NameEditor, HoldsAtMostWhatASavedGameKeeps)
 {
     auto g = GameWithPilots();
     frmListShips fleet(*g);
+    ApplyScreenFrame(fleet, ScreenId::ListShips);
     fleet.show();
     QTreeWidgetItem* item = fleet.ListView1()->topLevelItem(0);
     fleet.ListView1()->setCurrentItem(item);
@@ -211,6 +221,7 @@ TEST(RouteEditorScreen, ShowsTheRouteAndWritesItOnOk)
     g->flown().Route.Waypoints[1] = Waypoint{5, ActionFuel, 0, FuelStopItem};
     g->flown().Route.Current = 2;
     frmWayP editor(*g);
+    ApplyScreenFrame(editor, ScreenId::RouteEditor);
     ASSERT_EQ(editor.ListView1()->topLevelItemCount(), 2);
     EXPECT_EQ(editor.ListView1()->topLevelItem(1)->text(4), "[current]");
     EXPECT_TRUE(editor.ListView1()->topLevelItem(1)->isSelected());
@@ -238,6 +249,7 @@ TEST(AddWaypointScreen, AppendsTheRowAsChosen)
     auto g = GameWithPilots();
     g->RouteEditor = RouteEditorState{};
     frmWayPadd dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::WayPadd);
     EXPECT_EQ(dialog.windowTitle(), "Add Waypoint [Buy/Sell]");
     EXPECT_EQ(dialog.cboPlanet()->count(), PlanetCount);
     EXPECT_EQ(dialog.cboItem()->count(), CommodityCount);
@@ -257,6 +269,7 @@ TEST(AddWaypointScreen, AppendsTheRowAsChosen)
     EXPECT_EQ(row.Quanity, "7x");
 
     frmWayPaddFuelStop fuel(*g);
+    ApplyScreenFrame(fuel, ScreenId::WayPaddFuelStop);
     EXPECT_EQ(fuel.windowTitle(), "Add Waypoint [fuel stop]");
     fuel.show();
     fuel.cmdCancel()->click();

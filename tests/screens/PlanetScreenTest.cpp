@@ -1,4 +1,5 @@
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "planets/Landing.h"
 #include "planets/Stores.h"
 #include "planets/TradingFixture.h"
@@ -17,6 +18,7 @@ TEST(PlanetScreen, ShowsTheLandedPlanetAndItsFronts)
     g->Planets[0].Stores[13] = Store{QStringLiteral("Zed's Casino"), 5, StoreCasino, 0};
     LandOnPlanet(*g, 0);
     frmPlanet screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Planet);
     EXPECT_EQ(screen.lblPlanet()->text(), g->Planets[0].Name + QStringLiteral(" Spaceport"));
     EXPECT_EQ(screen.picStoreFront(13)->lblStoreName()->text(), QStringLiteral("Zed's Casino"));
     EXPECT_EQ(screen.picStoreFront(13)->toolTip(), QStringLiteral("Click to visit Zed's Casino"));
@@ -42,6 +44,7 @@ TEST(PlanetScreen, PanelSitsAboveTheBottomOfTheDisplay)
     auto g = test::MakeTradeGame();
     LandOnPlanet(*g, 0);
     frmPlanet screen(*g);
+    ApplyScreenFrame(screen, ScreenId::Planet);
     screen.layOut(QSize(1024, 768));
     EXPECT_EQ(screen.Picture1()->geometry(), QRect(1024 / 2 - 527 / 2, 768 - 18 - 363, 527, 363));
     EXPECT_EQ(screen.Image1()->geometry(), QRect(0, 0, 1024, 768 - 363 + 250));

@@ -6,6 +6,7 @@
 #include "core/SaveNames.h"
 #include "core/Settings.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "core/screens/frmSave.h"
 #include "support/RecordingUi.h"
 
@@ -43,6 +44,7 @@ protected:
 TEST_F(SaveDialogTest, OkIsEnabledExactlyWhileTheBoxHoldsText)
 {
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Game"));
     EXPECT_EQ(dialog.List1()->count(), 0);
     EXPECT_FALSE(dialog.cmdOK()->isEnabled());
@@ -58,6 +60,7 @@ TEST_F(SaveDialogTest, OpeningRemovesWhatAKilledSaveLeftBehind)
     WriteFile(".trip.kessave.kestrov-partial-q1W2e3", "half a save");
     WriteFile("trip.kessave.backup", "the player's copy");
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"trip.kessave", "trip.kessave.backup"}));
     ASSERT_EQ(dialog.List1()->count(), 1);
@@ -67,6 +70,7 @@ TEST_F(SaveDialogTest, OpeningRemovesWhatAKilledSaveLeftBehind)
 TEST_F(SaveDialogTest, ARefusedCharacterIsDroppedWithTheMessage)
 {
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     Type(dialog.txtSaveName(), QStringLiteral("a.b"));
     EXPECT_EQ(dialog.txtSaveName()->text(), QStringLiteral("ab"));
     EXPECT_EQ(ui.messages, QStringList{SaveNameCharsMessage});
@@ -79,6 +83,7 @@ TEST_F(SaveDialogTest, ClickingASavedGameCopiesItsName)
     WriteFile("trip.kessave", "x");
     WriteFile("alpha.kessave", "x");
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     ASSERT_EQ(dialog.List1()->count(), 2);
     EXPECT_EQ(dialog.List1()->currentRow(), -1); // nothing selected
     EXPECT_EQ(dialog.File1(), (QStringList{"alpha.kessave", "trip.kessave"}));
@@ -90,6 +95,7 @@ TEST_F(SaveDialogTest, ClickingASavedGameCopiesItsName)
 TEST_F(SaveDialogTest, OkSavesInTheProgramFolderAndCloses)
 {
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     dialog.show();
     Type(dialog.txtSaveName(), QStringLiteral("first"));
     dialog.cmdOK()->click();
@@ -104,6 +110,7 @@ TEST_F(SaveDialogTest, NoToTheOverwriteQuestionKeepsTheOldFileAndTheDialog)
 {
     WriteFile("first.kessave", "old");
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     dialog.show();
     dialog.List1()->setCurrentRow(0);
     ui.answers = {MsgResult::No};
@@ -127,6 +134,7 @@ TEST_F(SaveDialogTest, AFailedSaveSaysSoAndTheDialogStaysOpen)
     // A folder stands where the file would go: it cannot be replaced.
     ASSERT_TRUE(QDir(g->AppFolder).mkdir("first.kessave"));
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     dialog.show();
     dialog.chkConfirmOW()->click();
     dialog.txtSaveName()->setText(QStringLiteral("first"));
@@ -149,6 +157,7 @@ TEST_F(SaveDialogTest, APastedNameIsCheckedAgainAtOk)
         {QStringLiteral("tab\there"), SaveNameControlMessage},
     };
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     dialog.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -166,6 +175,7 @@ TEST_F(SaveDialogTest, ConfirmOverwritesIsStoredWheneverTheDialogCloses)
 {
     WriteSetting(*g, SettingKey::SaveConfirm, QStringLiteral(" 0"));
     frmSave dialog(*g);
+    ApplyScreenFrame(dialog, ScreenId::Save);
     dialog.show();
     EXPECT_FALSE(dialog.chkConfirmOW()->isChecked());
     dialog.chkConfirmOW()->click();

@@ -224,6 +224,7 @@ TEST_F(ShellScreens, TheAboutBoxClosesWithEnterOrEsc)
 {
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
         frmAbout about(ScreenContext{g(), app->screens(), *app});
+        ApplyScreenFrame(about, ScreenId::About);
         QTimer::singleShot(0, [&about, key] { KeyClick(&about, static_cast<Qt::Key>(key)); });
         about.exec();
         EXPECT_FALSE(about.isVisible());

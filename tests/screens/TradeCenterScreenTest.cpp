@@ -1,5 +1,6 @@
 #include "core/EngineServices.h"
 #include "core/screens/PictureButton.h"
+#include "core/screens/ScreenHost.h"
 #include "planets/Landing.h"
 #include "planets/Trading.h"
 #include "planets/TradingFixture.h"
@@ -43,6 +44,7 @@ TEST(TradeCenterScreen, FirstVisitListsTheStationByName)
 {
     Landed l;
     frmPlanetTrade screen(*l.g);
+    ApplyScreenFrame(screen, ScreenId::PlanetTrade);
     const QStringList names = Column(*screen.ListView1(), 0);
     ASSERT_EQ(names.size(), CommodityCount);
     EXPECT_EQ(names.first(), QStringLiteral("Beer"));
@@ -65,6 +67,7 @@ TEST(TradeCenterScreen, SortsByTheShownTextAndKeepsTheOrder)
     PlanetStock(*l.g, 3, 0) = 7;
     FillStationInventory(*l.g);
     frmPlanetTrade screen(*l.g);
+    ApplyScreenFrame(screen, ScreenId::PlanetTrade);
     QTreeWidget& list = *screen.ListView1();
 
     screen.ListView1_ColumnClick(2); // Count, ascending: "-" rows first
@@ -103,6 +106,7 @@ TEST(TradeCenterScreen, DoubleClicksBuyAndSell)
     UpdateCashDisplay(*l.g);
     FillStationInventory(*l.g);
     frmPlanetTrade screen(*l.g);
+    ApplyScreenFrame(screen, ScreenId::PlanetTrade);
     QTreeWidget& station = *screen.ListView1();
     station.setCurrentItem(station.findItems(QStringLiteral("Grain"), Qt::MatchExactly).first());
     screen.ListView1_DblClick();
@@ -123,6 +127,7 @@ TEST(TradeCenterScreen, LayoutFollowsTheWindowSize)
 {
     Landed l;
     frmPlanetTrade screen(*l.g);
+    ApplyScreenFrame(screen, ScreenId::PlanetTrade);
     screen.layOut(800, 600);
     EXPECT_EQ(screen.ListView2()->geometry(), QRect(413, 64, 377, 494));
     EXPECT_EQ(screen.ListView1()->geometry(), QRect(63, 64, 345, 494));
@@ -142,6 +147,7 @@ TEST(QuanityScreen, TheSliderWalksDownAndCancelBuysNothing)
     QString quantity;
     l.ui.onOpenScreen = [&](ScreenId) {
         frmQuanity dialog(*l.g);
+        ApplyScreenFrame(dialog, ScreenId::Quanity);
         offered = dialog.Slider1()->value();
         dialog.Slider1()->setValue(8);
         afterDrag = dialog.Slider1()->value();
