@@ -1,7 +1,7 @@
 #include "flight/Dashboard.h"
 
 #include "core/Game.h"
-#include "core/GameTick.h"
+#include "core/GameEnd.h"
 #include "core/TickSteps.h"
 #include "flight/Fleet.h"
 #include "planets/ScreenLists.h"

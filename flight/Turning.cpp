@@ -1,7 +1,7 @@
 #include "flight/Turning.h"
 
 #include "core/Game.h"
-#include "core/GameTick.h"
+#include "core/GameEnd.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
 #include "flight/Fleet.h"
