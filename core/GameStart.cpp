@@ -11,7 +11,7 @@
 #include "core/TickSteps.h"
 #include "fleet/Routes.h"
 #include "flight/Catalogues.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "flight/SpaceView.h"
 #include "planets/Commodities.h"
 #include "planets/World.h"

@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/GameEnd.h"
 #include "core/TickSteps.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "planets/ScreenLists.h"
 #include "resources/Pictures.h"
 

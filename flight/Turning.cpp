@@ -4,7 +4,7 @@
 #include "core/GameEnd.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
 #include "fleet/Autopilot.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "planets/PlanetScreen.h"
 #include "planets/Prices.h"
 #include "planets/Stores.h"

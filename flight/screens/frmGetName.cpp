@@ -4,7 +4,7 @@
 #include "core/screens/NameEntry.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenStyle.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "resources/Pictures.h"
 
 #include <QFocusEvent>
