@@ -5,6 +5,12 @@
 // dispatch and brought here: what happened goes to standard error, the
 // running game ends (ReturnToMenu) and the player is told in one message
 // box. Nothing is swallowed without a trace.
+//
+// Two errors the program cannot run on after quit it instead, with one
+// message and through the shell's one way out (GameUi::QuitProgram): an
+// error met while a game is being ended (core/GameEnd.h), and the same error
+// (the same message) again within a second of the last one having been
+// dealt with. Box after box for one fault is never shown.
 
 #include <exception>
 
@@ -17,12 +23,17 @@ class Game;
 void ReportError(const char* where, const std::exception* error);
 
 // ReportError, then the end of the running game (if one runs) and one
-// message box. Never throws; an error while handling an error is only
-// reported.
+// message box, or the end of the program as above. Never throws; an error
+// while handling an error is only reported, unless it quits the program.
 void EndGameAfterError(Game& g, const char* where, const std::exception* error);
 
 // The message box's text.
 constexpr const char* InternalErrorText =
     "The game has stopped after an internal error and returned to the main menu.";
+// The text of the one message before the program quits.
+constexpr const char* FatalErrorText = "The game has stopped after an internal error and will now close.";
+
+// The same error again within this many seconds quits the program.
+constexpr double RepeatedErrorSeconds = 1.0;
 
 } // namespace kestrov

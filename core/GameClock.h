@@ -1,10 +1,12 @@
 #pragma once
 // How the running game is driven and where its tick stands: the cockpit
 // timer's interval or the "Run Wide Open (MAX speed)" mode, chosen when a
-// game starts, and the tick in progress with the ticks dropped meanwhile.
+// game starts, the tick in progress with the ticks dropped meanwhile, the
+// end of a game in progress and the errors met on the way (core/ErrorBoundary.h).
 // The clock outlives the cockpit: a cockpit loaded anew leaves it alone.
 
 #include <cstdint>
+#include <string>
 
 namespace kestrov {
 
@@ -21,6 +23,17 @@ struct GameClock {
     // yield or under a modal screen it opened) is dropped and counted here.
     bool TickInProgress = false;
     std::uint64_t TicksDropped = 0;
+
+    // ---- The end of a game and the error boundary -----------------------
+    // True while ReturnToMenu runs (core/GameEnd.h).
+    bool GameEnding = false;
+    // The last error the boundary dealt with: its message and when it had
+    // been dealt with (GameUi::Now, in days).
+    bool ErrorMet = false;
+    std::string LastError;
+    double LastErrorAt = 0.0;
+    // An error has ended the program: the one message is out.
+    bool Quitting = false;
 };
 
 } // namespace kestrov

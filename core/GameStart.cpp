@@ -11,7 +11,7 @@
 #include "core/TickSteps.h"
 #include "fleet/Routes.h"
 #include "flight/Catalogues.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "flight/SpaceView.h"
 #include "planets/Commodities.h"
 #include "planets/World.h"
@@ -135,13 +135,7 @@ void CreateFirstShip(Game& g)
     ship.Route.Running = False16;
     ship.Route.Current = -1;
     ship.Mass = model.Mass;
-    if (g.Engines.contains(model.StdEngine)) {
-        const Engine& engine = g.Engines[model.StdEngine];
-        ship.EngineThrust = engine.Thrust;
-        ship.EngineFuelUse = engine.FuelUse;
-        ship.EngineMaker = engine.Maker;
-        ship.EngineName = engine.Name;
-    }
+    FitStandardEngine(g, ship, model);
     ship.Weapon = model.StdWeapon;
     ship.ShotKind = ship.Weapon + 1;
     for (CargoSlot& slot : ship.Cargo)

@@ -2,13 +2,11 @@
 
 #include "core/CargoPods.h"
 #include "core/Economy.h"
-#include "core/ErrorBoundary.h"
 #include "core/Game.h"
 #include "core/JumpGates.h"
 #include "core/Lidar.h"
 #include "core/Messages.h"
 #include "core/PlayerShots.h"
-#include "core/Sound.h"
 #include "core/Joystick.h"
 #include "core/TickSteps.h"
 #include "fleet/Autopilot.h"
@@ -169,20 +167,6 @@ constexpr TickStep TickSteps[] = {
     EndJoystickCommands,
 };
 
-// Runs one step of ReturnToMenu; a step that fails is reported and skipped,
-// so that the game still ends.
-template <class F>
-void Attempt(F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception& e) {
-        ReportError("the end of a game", &e);
-    } catch (...) {
-        ReportError("the end of a game", nullptr);
-    }
-}
-
 } // namespace
 
 void GameTick(Game& g)
@@ -227,21 +211,6 @@ void CockpitTimerEvent(Game& g)
     if (g.GamePaused != False16)
         return;
     GameTick(g);
-}
-
-void ReturnToMenu(Game& g)
-{
-    if (g.GameStopped == 1)
-        return; // this end of a game has been handled
-    Attempt([&] { StopEngineSound(g); });
-    // The game's screens go; the cockpit goes last.
-    for (ScreenId s : {ScreenId::Client, ScreenId::World, ScreenId::PlanetTrade, ScreenId::Planet,
-                       ScreenId::Nav, ScreenId::Cargo})
-        Attempt([&] { g.ui().UnloadScreen(s); });
-    g.GameStopped = 1;
-    Attempt([&] { g.ui().ShowMenuWithNextTip(); });
-    Attempt([&] { g.ui().HideScreen(ScreenId::Cockpit); });
-    Attempt([&] { g.ui().UnloadScreen(ScreenId::Cockpit); });
 }
 
 } // namespace kestrov

@@ -1,7 +1,7 @@
 #pragma once
-// The running game: one tick of it, the two ways ticks are driven (the main
-// loop of "Run Wide Open (MAX speed)" and the cockpit timer of "Limit:"),
-// and the end of a game.
+// The running game: one tick of it and the two ways ticks are driven (the
+// main loop of "Run Wide Open (MAX speed)" and the cockpit timer of "Limit:").
+// The end of a game is core/GameEnd.h.
 
 #include <functional>
 
@@ -27,12 +27,6 @@ bool MainLoopPass(Game& g, const std::function<void()>& yield);
 // The cockpit timer's event (frmMain.Timer1_Timer) in the "Limit:" mode: a
 // stopped game switches the timer off (interval 0), a paused one runs no tick.
 void CockpitTimerEvent(Game& g);
-
-// Ends the game and brings back the main menu with the next tip: stops the
-// engine sound, unloads the game's screens, sets GameStopped and unloads the
-// cockpit (after the tick, when one is running). Runs once per end of a
-// game: a second call (the cockpit's own unload) changes nothing.
-void ReturnToMenu(Game& g);
 
 // Ticks of the program run before the tick starts yielding to events.
 constexpr int SilentTicks = 5;

@@ -97,6 +97,10 @@ public:
     // shows at most one frame per display refresh and waits here for the
     // next one, as a copy synchronised to the display does.
     virtual void PresentViewport() {}
+    // The program's one way out (the shell's QuitGame), taken after an error
+    // it cannot run on after (core/ErrorBoundary.h). A UI without a program
+    // leaves it.
+    virtual void QuitProgram() {}
 };
 
 class NullUi final : public GameUi {

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "platform/Joystick.h"
+#include "platform/JoystickDevice.h"
 
 namespace kestrov {
 
@@ -28,12 +28,12 @@ bool Above(std::int32_t v, std::int32_t centre)
 
 } // namespace
 
-std::int32_t ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading)
+JoystickResult ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading)
 {
     if (!g.Joystick)
         return JoystickUnplugged;
     JoystickPosition position{reading.X, reading.Y, reading.Z, reading.Buttons};
-    const std::int32_t result = g.Joystick->Read(id, position);
+    const JoystickResult result = g.Joystick->Read(id, position);
     if (result != JoystickOk)
         return result;
     reading.X = position.X;

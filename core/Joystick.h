@@ -5,6 +5,8 @@
 // and are renewed by every poll while the stick stays deflected. The device
 // is g.Joystick (the program's SdlJoystick); with none, nothing is read.
 
+#include "platform/JoystickDevice.h"
+
 #include <cstdint>
 
 namespace kestrov {
@@ -19,10 +21,11 @@ struct JoystickReading {
     std::int32_t Button[4] = {0, 0, 0, 0}; // -1 pressed, from the mask
 };
 
-// Reads joystick id into the reading; 0 on success, else the device's
-// reason (JoystickUnplugged without a device) and the reading is left as it
-// was. With a button mask of 0 the button flags are left as they were.
-std::int32_t ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading);
+// Reads joystick id into the reading; JoystickOk on success, else the
+// device's reason (JoystickUnplugged without a device) and the reading is
+// left as it was. With a button mask of 0 the button flags are left as they
+// were.
+JoystickResult ReadJoystick(Game& g, std::int16_t id, JoystickReading& reading);
 
 // The stick's present position becomes its centre, reported in the message
 // queue ("Joystick centered.  X: 32768 Y: 32768"); without a controller the

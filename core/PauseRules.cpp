@@ -2,7 +2,7 @@
 
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
-#include "core/GameTick.h"
+#include "core/GameEnd.h"
 #include "core/Numbers.h"
 #include "core/Settings.h"
 #include "core/Sound.h"

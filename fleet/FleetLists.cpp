@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/PlayerNames.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "fleet/Pilots.h"
 
 namespace kestrov {

@@ -133,15 +133,20 @@ void InitEngineCatalogue(Game& g)
         e.FuelUse = EngineFuelUse(e.Thrust, row.divisor);
         e.PriceFactor = EnginePriceFactor(e.Thrust, e.FuelUse);
     }
-    for (std::int32_t n = 0; n < RandomEngineCount; ++n) {
-        g.Engines.redimPreserve(g.EnginesUB() + 1);
-        Engine& e = g.Engines[g.EnginesUB()];
-        e.Thrust = static_cast<std::int32_t>(Int(g.Rnd() * 100.0 + 9)) * 1000;
-        e.FuelUse = EngineFuelUse(e.Thrust, Int(g.Rnd() * 3.0 + 5));
-        e.PriceFactor = EnginePriceFactor(e.Thrust, e.FuelUse);
-        e.Maker = EngineMakerOf(static_cast<std::int32_t>(Int(g.Rnd() * 3.0 + 1)));
-        e.Name = MakeEngineName(g, e.Maker, e.Thrust);
-    }
+    for (std::int32_t n = 0; n < RandomEngineCount; ++n)
+        AddRandomEngine(g, CatalogueThrustSpan);
+}
+
+Engine& AddRandomEngine(Game& g, double thrustSpan)
+{
+    g.Engines.redimPreserve(g.EnginesUB() + 1);
+    Engine& e = g.Engines[g.EnginesUB()];
+    e.Thrust = static_cast<std::int32_t>(Int(g.Rnd() * thrustSpan + 9)) * 1000;
+    e.FuelUse = EngineFuelUse(e.Thrust, Int(g.Rnd() * 3.0 + 5));
+    e.PriceFactor = EnginePriceFactor(e.Thrust, e.FuelUse);
+    e.Maker = EngineMakerOf(static_cast<std::int32_t>(Int(g.Rnd() * 3.0 + 1)));
+    e.Name = MakeEngineName(g, e.Maker, e.Thrust);
+    return e;
 }
 
 void InitWeaponCatalogue(Game& g)
@@ -177,6 +182,20 @@ void InitShipModels(Game& g)
         m.StdEngine = row.stdEngine;
         m.StdWeapon = row.stdWeapon;
     }
+}
+
+void FitEngine(Ship& ship, const Engine& engine)
+{
+    ship.EngineThrust = engine.Thrust;
+    ship.EngineFuelUse = engine.FuelUse;
+    ship.EngineMaker = engine.Maker;
+    ship.EngineName = engine.Name;
+}
+
+void FitStandardEngine(const Game& g, Ship& ship, const ShipModel& model)
+{
+    if (g.Engines.contains(model.StdEngine))
+        FitEngine(ship, g.Engines[model.StdEngine]);
 }
 
 } // namespace kestrov

@@ -9,6 +9,9 @@
 namespace kestrov {
 
 class Game;
+struct Engine;
+struct Ship;
+struct ShipModel;
 
 // The three engine makers, by maker roll 1..3.
 inline const QString MakerYho = QStringLiteral("YHO Research");
@@ -35,5 +38,18 @@ std::int32_t EnginePriceFactor(std::int32_t thrust, std::int32_t fuelUse);
 // Family, a random capital letter and the thrust in thousands (cut, not
 // rounded): "Mako B45". Draws one letter.
 QString MakeEngineName(Game& g, const QString& maker, std::int32_t thrust);
+
+// A random engine appended to the catalogue: thrust Int(r x thrustSpan + 9)
+// thousand kg, fuel use thrust / Int(r x 3 + 5), its price factor, a maker
+// by roll and a name (MakeEngineName). The game start's twenty draw over a
+// span of 100, the engines engine news brings out over 110.
+Engine& AddRandomEngine(Game& g, double thrustSpan);
+constexpr double CatalogueThrustSpan = 100.0;
+constexpr double NewsThrustSpan = 110.0;
+
+// The engine goes into the ship: its thrust, fuel use, maker and name.
+void FitEngine(Ship& ship, const Engine& engine);
+// The model's standard engine goes into the ship, if the catalogue has it.
+void FitStandardEngine(const Game& g, Ship& ship, const ShipModel& model);
 
 } // namespace kestrov

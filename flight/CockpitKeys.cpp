@@ -10,7 +10,7 @@
 #include "core/Joystick.h"
 #include "core/TickSteps.h"
 #include "flight/Dashboard.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "platform/KeyCodes.h"
 
 #include <algorithm>

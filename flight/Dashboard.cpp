@@ -1,9 +1,9 @@
 #include "flight/Dashboard.h"
 
 #include "core/Game.h"
-#include "core/GameTick.h"
+#include "core/GameEnd.h"
 #include "core/TickSteps.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "planets/ScreenLists.h"
 #include "resources/Pictures.h"
 

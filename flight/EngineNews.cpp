@@ -51,13 +51,7 @@ void ImproveEngine(Game& g)
 
 void AddNewEngine(Game& g)
 {
-    g.Engines.redimPreserve(g.EnginesUB() + 1);
-    Engine& e = g.Engines[g.EnginesUB()];
-    e.Thrust = static_cast<std::int32_t>(Int(g.Rnd() * 110.0 + 9)) * 1000;
-    e.FuelUse = EngineFuelUse(e.Thrust, Int(g.Rnd() * 3.0 + 5));
-    e.PriceFactor = EnginePriceFactor(e.Thrust, e.FuelUse);
-    e.Maker = EngineMakerOf(static_cast<std::int32_t>(Int(g.Rnd() * 3.0 + 1)));
-    e.Name = MakeEngineName(g, e.Maker, e.Thrust);
+    const Engine& e = AddRandomEngine(g, NewsThrustSpan);
     LogMessage(g, e.Maker + QStringLiteral(" produces new ") + e.Name + QStringLiteral(" engine!"));
 }
 

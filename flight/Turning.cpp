@@ -1,10 +1,10 @@
 #include "flight/Turning.h"
 
 #include "core/Game.h"
-#include "core/GameTick.h"
+#include "core/GameEnd.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

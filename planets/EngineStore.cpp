@@ -134,10 +134,7 @@ bool BuyEngine(Game& g)
     g.Cash -= price;
     UpdateCashDisplay(g);
     Ship& ship = g.flown();
-    ship.EngineThrust = engine.Thrust;
-    ship.EngineFuelUse = engine.FuelUse;
-    ship.EngineMaker = engine.Maker;
-    ship.EngineName = engine.Name;
+    FitEngine(ship, engine);
     ship.EngineValue = engine.PriceFactor;
     g.Cockpit.lblShipType = engine.Name;
     return true;

@@ -5,7 +5,8 @@
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
 #include "fleet/Autopilot.h"
-#include "flight/Fleet.h"
+#include "flight/Catalogues.h"
+#include "flight/OwnShips.h"
 #include "planets/PlanetScreen.h"
 #include "planets/Prices.h"
 #include "planets/Stores.h"
@@ -68,13 +69,7 @@ void FillNewShip(Game& g, std::int32_t i, std::int32_t m)
     Ship& named = g.Ships[i];
     named.FuelCapacity = md.FuelCapacity;
     named.Fuel = md.FuelCapacity;
-    if (g.Engines.contains(md.StdEngine)) {
-        const Engine& e = g.Engines[md.StdEngine];
-        named.EngineThrust = e.Thrust;
-        named.EngineFuelUse = e.FuelUse;
-        named.EngineMaker = e.Maker;
-        named.EngineName = e.Name;
-    }
+    FitStandardEngine(g, named, md);
     named.Mass = md.Mass;
     named.Weapon = md.StdWeapon;
     named.ShotKind = named.Weapon + 1;

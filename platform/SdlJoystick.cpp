@@ -16,7 +16,7 @@ SdlJoystick::~SdlJoystick()
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
-std::int32_t SdlJoystick::Read(std::int32_t id, JoystickPosition& position)
+JoystickResult SdlJoystick::Read(std::int32_t id, JoystickPosition& position)
 {
     if (id != 0)
         return JoystickBadId;

@@ -5,7 +5,7 @@
 // and reads as JoystickUnplugged. Each read updates SDL's joystick state
 // itself, so no SDL event loop is needed.
 
-#include "platform/Joystick.h"
+#include "platform/JoystickDevice.h"
 
 struct _SDL_Joystick;
 
@@ -18,7 +18,7 @@ public:
     SdlJoystick(const SdlJoystick&) = delete;
     SdlJoystick& operator=(const SdlJoystick&) = delete;
 
-    std::int32_t Read(std::int32_t id, JoystickPosition& position) override;
+    JoystickResult Read(std::int32_t id, JoystickPosition& position) override;
 
     // Whether a controller is open now.
     bool isOpen() const { return device_ != nullptr; }

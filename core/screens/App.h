@@ -7,7 +7,7 @@
 // load dialog, help, and QuitGame, the one way out.
 
 #include "core/screens/Shell.h"
-#include "platform/Joystick.h"
+#include "platform/JoystickDevice.h"
 #include "platform/WaveMixer.h"
 
 #include <QObject>

@@ -143,6 +143,11 @@ void QtGameUi::PresentViewport()
     pacer_.waitForRefresh();
 }
 
+void QtGameUi::QuitProgram()
+{
+    shell_.quitGame();
+}
+
 void QtGameUi::DoEvents()
 {
     QCoreApplication::processEvents();

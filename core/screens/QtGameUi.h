@@ -29,6 +29,8 @@ public:
     void ShowMenuWithNextTip() override;
     // At most one space-view frame per display refresh: waits for it.
     void PresentViewport() override;
+    // The shell's QuitGame.
+    void QuitProgram() override;
 
     // The text as the box shows it: a carriage return is a line break.
     static QString DisplayText(const QString& text);

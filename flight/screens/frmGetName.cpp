@@ -5,7 +5,7 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // g.GetName and writes the typed name back into g.GetName.txtName when it
 // closes, whichever way: the OK button, Enter, Esc or the window's own close
 // button (there is no way to cancel; a closed window keeps what was typed).
-// AskShipName (flight/Fleet.h) opens it through GameUi.
+// AskShipName (flight/OwnShips.h) opens it through GameUi.
 
 #include <QDialog>
 

@@ -1,4 +1,5 @@
 #include "core/GameStart.h"
+#include "core/GameEnd.h"
 #include "core/GameTick.h"
 #include "core/Messages.h"
 #include "core/TickSteps.h"

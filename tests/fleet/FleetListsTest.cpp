@@ -3,7 +3,7 @@
 #include "fleet/FleetLists.h"
 #include "fleet/Pilots.h"
 #include "fleet/FleetFixture.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 
 #include <gtest/gtest.h>
 

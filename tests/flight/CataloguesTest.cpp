@@ -180,3 +180,31 @@ TEST(Catalogues, OnlyTheEngineBuilderReseeds)
     InitEngineCatalogue(g);
     EXPECT_EQ(calls, 1);
 }
+
+// A ship gets its model's standard engine whole, and keeps the engine it has
+// when the catalogue holds no such engine.
+TEST(Catalogues, AShipGetsItsModelsStandardEngineIfTheCatalogueHasIt)
+{
+    auto g = test::MakeGame();
+    InitEngineCatalogue(*g);
+    ShipModel model;
+    Ship ship;
+    ship.EngineThrust = 1;
+    ship.EngineFuelUse = 2;
+    ship.EngineMaker = QStringLiteral("old maker");
+    ship.EngineName = QStringLiteral("old name");
+    const Ship before = ship;
+    model.StdEngine = g->EnginesUB() + 1;
+    FitStandardEngine(*g, ship, model);
+    EXPECT_EQ(ship.EngineThrust, before.EngineThrust);
+    EXPECT_EQ(ship.EngineName, before.EngineName);
+
+    model.StdEngine = 14; // a random one: every value its own
+    FitStandardEngine(*g, ship, model);
+    const Engine& e = g->Engines[14];
+    EXPECT_EQ(ship.EngineThrust, e.Thrust);
+    EXPECT_EQ(ship.EngineFuelUse, e.FuelUse);
+    EXPECT_EQ(ship.EngineMaker, e.Maker);
+    EXPECT_EQ(ship.EngineName, e.Name);
+    EXPECT_EQ(ship.EngineValue, before.EngineValue); // the engine store sets the value itself
+}

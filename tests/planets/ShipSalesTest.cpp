@@ -3,7 +3,7 @@
 #include "core/CockpitLayout.h"
 #include "core/GameStart.h"
 #include "core/Numbers.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "planets/PlanetScreen.h"
 #include "planets/TradingFixture.h"
 

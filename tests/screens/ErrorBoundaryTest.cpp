@@ -1,7 +1,10 @@
 // The error boundary: an exception thrown by a tick or by a screen's handler
-// ends the running game with one message, and the program runs on.
+// ends the running game with one message, and the program runs on; an error
+// while a game is being ended, or the same error again within a second,
+// quits the program with one message.
 #include "core/ErrorBoundary.h"
 #include "core/Game.h"
+#include "core/GameEnd.h"
 #include "core/SoundFakeMixer.h"
 #include "core/Table.h"
 #include "core/screens/App.h"
@@ -44,9 +47,27 @@ protected:
         EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("broken index")));
     }
 
+    void ExpectTheProgramQuitWithOneMessage()
+    {
+        EXPECT_EQ(ui.quits, 1);
+        ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(ui.messages[0].startsWith(QString::fromLatin1(FatalErrorText))) << ui.messages[0].toStdString();
+        EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("broken index")));
+        // The rest of the end still ran.
+        EXPECT_EQ(g().GameStopped, 1);
+        EXPECT_EQ(ui.screenOps.count(QStringLiteral("unload Cockpit")), 1);
+        EXPECT_FALSE(g().Clock.GameEnding);
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<App> app;
     test::RecordingUi ui;
+};
+
+// An object whose every event handler throws.
+class BrokenHandler : public QObject {
+protected:
+    bool event(QEvent*) override { throw TableIndexError("broken index"); }
 };
 
 TEST_F(ErrorBoundary, AnErrorInATickEndsTheGameToTheMenu)
@@ -79,6 +100,90 @@ TEST_F(ErrorBoundary, AnErrorInAScreenHandlerEndsTheGameAndTheProgramRunsOn)
     QCoreApplication::processEvents();
     EXPECT_TRUE(later);
 }
+
+// How an error meets the end of a game.
+enum class EndingFault {
+    AStepOfTheEndFails,             // the end was asked for by the pause dialog's exit
+    AStepFailsAfterAnErrorInATick,  // the end was started by the boundary
+    AHandlerFailsDuringTheEnd,      // an event served while a screen unloads throws
+};
+
+class ErrorsWhileTheGameEnds : public ErrorBoundary, public ::testing::WithParamInterface<EndingFault> {};
+
+TEST_P(ErrorsWhileTheGameEnds, QuitTheProgramWithOneMessage)
+{
+    BrokenHandler broken;
+    ui.onScreenOp = [&broken](const QString& op) {
+        if (op != QStringLiteral("unload Nav"))
+            return;
+        if (GetParam() == EndingFault::AHandlerFailsDuringTheEnd) {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&broken, &event); // the application's dispatch catches it
+        } else {
+            throw TableIndexError("broken index");
+        }
+    };
+    if (GetParam() == EndingFault::AStepFailsAfterAnErrorInATick) {
+        g().CurShip = 999;
+        app->driver().onTimer();
+    } else {
+        QTimer::singleShot(0, [this] { ReturnToMenu(g()); });
+        QCoreApplication::processEvents();
+    }
+    ExpectTheProgramQuitWithOneMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ErrorsWhileTheGameEnds,
+                         ::testing::Values(EndingFault::AStepOfTheEndFails, EndingFault::AStepFailsAfterAnErrorInATick,
+                                           EndingFault::AHandlerFailsDuringTheEnd),
+                         [](const ::testing::TestParamInfo<EndingFault>& info) {
+                             switch (info.param) {
+                             case EndingFault::AStepOfTheEndFails: return "AStepOfTheEndFails";
+                             case EndingFault::AStepFailsAfterAnErrorInATick: return "AStepFailsAfterAnErrorInATick";
+                             case EndingFault::AHandlerFailsDuringTheEnd: return "AHandlerFailsDuringTheEnd";
+                             }
+                             return "";
+                         });
+
+// Two errors, one after the other, each with a game to end: the second
+// quits the program only when it is the first again within a second.
+struct SecondError {
+    const char* name;
+    const char* second;
+    double secondsLater;
+    bool quits;
+};
+
+class TwoErrors : public ::testing::TestWithParam<SecondError> {};
+
+TEST_P(TwoErrors, QuitOnlyWhenTheSameOneRepeatsWithinASecond)
+{
+    const SecondError c = GetParam();
+    auto game = std::make_unique<Game>();
+    test::RecordingUi ui;
+    game->setUi(&ui);
+    const TableIndexError first("broken index");
+    const TableIndexError second(c.second);
+    game->GameStopped = 0;
+    EndGameAfterError(*game, "a test", &first);
+    EXPECT_EQ(game->GameStopped, 1);
+    game->GameStopped = 0; // the next game
+    ui.now += c.secondsLater / 86400.0;
+    EndGameAfterError(*game, "a test", &second);
+    EXPECT_EQ(game->GameStopped, c.quits ? 0 : 1); // quitting leaves the game as it was
+    EXPECT_EQ(ui.quits, c.quits ? 1 : 0);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_TRUE(ui.messages[0].startsWith(QString::fromLatin1(InternalErrorText)));
+    EXPECT_TRUE(ui.messages[1].startsWith(QString::fromLatin1(c.quits ? FatalErrorText : InternalErrorText)));
+    EXPECT_TRUE(ui.messages[1].contains(QString::fromLatin1(c.second)));
+    game->setUi(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoErrors,
+                         ::testing::Values(SecondError{"TheSameHalfASecondLater", "broken index", 0.5, true},
+                                           SecondError{"TheSameASecondAndAHalfLater", "broken index", 1.5, false},
+                                           SecondError{"AnotherHalfASecondLater", "another broken index", 0.5, false}),
+                         [](const ::testing::TestParamInfo<SecondError>& info) { return info.param.name; });
 
 TEST(ErrorReports, AnErrorWithNoGameRunningIsReportedOnce)
 {

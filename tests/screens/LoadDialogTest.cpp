@@ -3,7 +3,7 @@
 #include "core/SaveDialogRules.h"
 #include "core/SaveGame.h"
 #include "core/SaveGameWorld.h"
-#include "core/GameTick.h"
+#include "core/GameEnd.h"
 #include "core/SoundFakeMixer.h"
 #include "core/screens/App.h"
 #include "core/screens/ScreenHost.h"

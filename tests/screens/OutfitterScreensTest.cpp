@@ -6,7 +6,8 @@
 #include "planets/OutfitterFixture.h"
 #include "planets/screens/frmEngines.h"
 #include "planets/screens/frmFuelStation.h"
-#include "planets/screens/frmHullUpgrades.h"
+#include "planets/screens/frmRepairAddCargo.h"
+#include "planets/screens/frmRepairAddFuel.h"
 #include "planets/screens/frmWeaponShop.h"
 #include "planets/screens/frmWeaponsMenu.h"
 

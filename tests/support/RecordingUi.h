@@ -45,11 +45,20 @@ public:
     // order, as "show Cockpit", "hide Menu", "unload Nav", "refresh Splash",
     // "menu" (the main menu with the next tip).
     QStringList screenOps;
-    void ShowScreen(ScreenId s) override { screenOps << QStringLiteral("show ") + Name(s); }
-    void HideScreen(ScreenId s) override { screenOps << QStringLiteral("hide ") + Name(s); }
-    void UnloadScreen(ScreenId s) override { screenOps << QStringLiteral("unload ") + Name(s); }
-    void RefreshScreen(ScreenId s) override { screenOps << QStringLiteral("refresh ") + Name(s); }
-    void ShowMenuWithNextTip() override { screenOps << QStringLiteral("menu"); }
+    void ShowScreen(ScreenId s) override { record(QStringLiteral("show ") + Name(s)); }
+    void HideScreen(ScreenId s) override { record(QStringLiteral("hide ") + Name(s)); }
+    void UnloadScreen(ScreenId s) override { record(QStringLiteral("unload ") + Name(s)); }
+    void RefreshScreen(ScreenId s) override { record(QStringLiteral("refresh ") + Name(s)); }
+    void ShowMenuWithNextTip() override { record(QStringLiteral("menu")); }
+    // Runs after each of those is recorded, with its text (a test's failing screen).
+    std::function<void(const QString&)> onScreenOp;
+
+    void record(const QString& op)
+    {
+        screenOps << op;
+        if (onScreenOp)
+            onScreenOp(op);
+    }
 
     static QString Name(ScreenId s)
     {
@@ -92,6 +101,9 @@ public:
             onDoEvents();
     }
     double Now() override { return now; }
+    // The program's way out, taken after a fatal error.
+    int quits = 0;
+    void QuitProgram() override { ++quits; }
     // The display the rules see (depth and size); tests set what they need.
     DisplayInfo display;
     DisplayInfo Display() override { return display; }

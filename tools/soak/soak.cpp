@@ -26,7 +26,7 @@
 #include "fleet/RouteEditor.h"
 #include "flight/CockpitKeys.h"
 #include "flight/Dashboard.h"
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "flight/JumpScreen.h"
 #include "flight/MousePicking.h"
 #include "planets/Landing.h"

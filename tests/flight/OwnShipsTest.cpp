@@ -1,4 +1,4 @@
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 #include "flight/ShipSystemsFixture.h"
 
 #include <gtest/gtest.h>

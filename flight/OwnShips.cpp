@@ -1,4 +1,4 @@
-#include "flight/Fleet.h"
+#include "flight/OwnShips.h"
 
 #include "core/EngineServices.h"
 #include "core/Game.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The fleet's records: which ship is flown (the world re-centred on it), the
-// closing of a gap left by a sold ship, and the ship-name prompt.
+// The player's own ships as the cockpit handles them: which ship is flown
+// (the world re-centred on it), the closing of a gap left by a sold ship,
+// and the ship-name prompt.
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
-// The two hull upgrade stores: frmRepairAddFuel, "Add Fuel Capacity", and
-// frmRepairAddCargo, "Add Cargo Space". Each states the flown ship's size
+// The frame of the two hull upgrade stores, frmRepairAddFuel
+// (planets/screens/frmRepairAddFuel.h) and frmRepairAddCargo
+// (planets/screens/frmRepairAddCargo.h). Each states the flown ship's size
 // and the offer; Buy (Enter) buys one upgrade, confirms it and closes;
-// Cancel (Esc) or the close box leave. They mirror g.Outfitters.FuelTanks
-// and g.Outfitters.CargoUpgrades.
+// Cancel (Esc) or the close box leave.
 
 #include "planets/screens/StoreWindow.h"
 
@@ -47,22 +47,6 @@ private:
     const Upgrade& upgrade_;
     QLabel* size_;
     QLabel* offer_;
-};
-
-class frmRepairAddFuel : public HullUpgradeDialog {
-    Q_OBJECT
-public:
-    explicit frmRepairAddFuel(Game& g, QWidget* parent = nullptr);
-    QLabel* lblCap() const { return sizeLine(); }
-    QLabel* lblOffer() const { return offerLine(); }
-};
-
-class frmRepairAddCargo : public HullUpgradeDialog {
-    Q_OBJECT
-public:
-    explicit frmRepairAddCargo(Game& g, QWidget* parent = nullptr);
-    QLabel* Label1() const { return sizeLine(); }
-    QLabel* Label3() const { return offerLine(); }
 };
 
 } // namespace kestrov

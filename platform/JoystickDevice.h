@@ -16,17 +16,20 @@ struct JoystickPosition {
     std::int32_t Buttons = 0;
 };
 
-// Results of a read: 0 success, else why there is nothing to read.
-constexpr std::int32_t JoystickOk = 0;
-constexpr std::int32_t JoystickBadId = 165;     // only joystick 0 exists
-constexpr std::int32_t JoystickUnplugged = 167; // no controller attached
+// Results of a read: success, else why there is nothing to read (the codes
+// of the system's joystick calls).
+enum JoystickResult : std::int32_t {
+    JoystickOk = 0,
+    JoystickBadId = 165,     // only joystick 0 exists
+    JoystickUnplugged = 167, // no controller attached
+};
 
 class JoystickDevice {
 public:
     virtual ~JoystickDevice() = default;
     // Reads controller `id`; on success fills the position and returns
     // JoystickOk, else returns the reason and leaves the position alone.
-    virtual std::int32_t Read(std::int32_t id, JoystickPosition& position) = 0;
+    virtual JoystickResult Read(std::int32_t id, JoystickPosition& position) = 0;
 };
 
 } // namespace kestrov
