@@ -30,7 +30,7 @@ void AutoRefuel(Game& g, std::int32_t ship, bool emergency, bool forced)
             units = charge.toDouble() / 2;
         }
         AddMessage(g, s.Name + QStringLiteral(": emergency re-fuel cost was ")
-                          + Format(charge, QStringLiteral("$###,###.00")));
+                          + FormatMoney(charge));
         g.Cash -= charge;
         s.Fuel += units;
         UpdateCashDisplay(g);
@@ -40,7 +40,7 @@ void AutoRefuel(Game& g, std::int32_t ship, bool emergency, bool forced)
         return;
     if (cost > Currency())
         AddMessage(g, s.Name + QStringLiteral(": topping off tanks -- fuel cost was ")
-                          + Format(cost, QStringLiteral("$###,###.00")));
+                          + FormatMoney(cost));
     g.Cash -= cost;
     s.Fuel += units;
     // The cash labels follow at once: a landing opens the trade center

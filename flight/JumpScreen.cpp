@@ -11,8 +11,6 @@ namespace {
 constexpr double DollarsPerFeeUnit = 1922; // a dollar per 1922 pixels of distance
 constexpr double ReferencePoint = 150;     // the flown ship's point in the view frame
 
-const QString FeePattern = QStringLiteral("$###,###.00");
-
 } // namespace
 
 double JumpDistance(const Game& g, std::int32_t gate)
@@ -33,7 +31,7 @@ QString JumpChoiceText(const Game& g, std::int32_t gate)
         return QStringLiteral("[Current Station]");
     const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
     return QStringLiteral("Destination:") + planet.Name + QStringLiteral("  Distance:")
-        + Format(d, QStringLiteral("###,###,###,###")) + QStringLiteral("  Cost:") + Format(JumpFee(d), FeePattern);
+        + Format(d, QStringLiteral("###,###,###,###")) + QStringLiteral("  Cost:") + FormatMoney(JumpFee(d));
 }
 
 bool JumpThroughGate(Game& g, std::int32_t gate)
@@ -43,7 +41,7 @@ bool JumpThroughGate(Game& g, std::int32_t gate)
         return true;
     const double fee = JumpFee(d);
     if (g.Cash.toDouble() < fee) {
-        g.ui().MessageBox(QStringLiteral("Not enough cash for jump fee: ") + Format(fee, FeePattern));
+        g.ui().MessageBox(QStringLiteral("Not enough cash for jump fee: ") + FormatMoney(fee));
         return false;
     }
     g.Cash -= Currency::fromDouble(fee);

@@ -184,7 +184,7 @@ void Casino::Close()
 
 void Casino::ShowCash()
 {
-    cashText_ = QStringLiteral("cash: ") + Format(g_.Cash, QStringLiteral("$###,###,###,###,###.00"));
+    cashText_ = QStringLiteral("cash: ") + FormatMoney(g_.Cash);
 }
 
 } // namespace kestrov

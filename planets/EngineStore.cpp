@@ -106,7 +106,7 @@ void ShowEngine(Game& g)
     s.lblNFO[0] = engine.Maker + QStringLiteral(" ") + engine.Name;
     s.lblNFO[1] = Str(engine.Thrust) + QStringLiteral("kg");
     s.lblNFO[2] = Format(engine.FuelUse / 1000.0, QStringLiteral("0.0")) + QStringLiteral("@WOT");
-    s.lblNFO[3] = Format(CataloguePrice(g, engine, g.CurPlanet), QStringLiteral("$###,###,###.00"));
+    s.lblNFO[3] = FormatMoney(CataloguePrice(g, engine, g.CurPlanet));
     s.lblNFO[4] = PlainText(g.flown().EngineValue);
     ShowMakerPictures(s, engine.Maker);
 }

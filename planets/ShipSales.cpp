@@ -14,8 +14,6 @@ namespace kestrov {
 
 namespace {
 
-const QString MoneyPattern = QStringLiteral("$###,###,###.00");
-
 std::int32_t CountUsedShips(const Game& g)
 {
     std::int32_t used = 0;
@@ -120,8 +118,8 @@ void LoadShipSales(Game& g)
     st.TradeInValue = price - Currency::fromDouble(d * (age + 3)) - repair;
     st.SaleValue = price - Currency::fromDouble(d * (age + 4)) - repair;
     const QString ship = Str(age) + QStringLiteral(" year old ") + m.Name + QStringLiteral(" for ");
-    st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + Format(st.TradeInValue, MoneyPattern);
-    st.lblSellPrice = QStringLiteral("Sell your") + ship + Format(st.SaleValue, MoneyPattern);
+    st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + FormatMoney(st.TradeInValue);
+    st.lblSellPrice = QStringLiteral("Sell your") + ship + FormatMoney(st.SaleValue);
     ShowShipSalesCash(g);
 }
 
@@ -140,9 +138,9 @@ void ShowShipModel(Game& g, std::int32_t model)
     const ShipModel& md = g.ShipModels[model];
     const Currency price = CataloguePrice(g, md, g.CurPlanet);
     st.lblShipName = md.Name;
-    st.lblShipNFO[0] = Format(price, MoneyPattern);
+    st.lblShipNFO[0] = FormatMoney(price);
     if (st.chkTradeIn)
-        st.lblShipNFO[0] += QStringLiteral("  (") + Format(price - st.TradeInValue, MoneyPattern)
+        st.lblShipNFO[0] += QStringLiteral("  (") + FormatMoney(price - st.TradeInValue)
             + QStringLiteral(" with trade-in)");
     st.lblShipNFO[1] = PlainText(md.FuelCapacity);
     const Weapon& w = g.Weapons[md.StdWeapon];
@@ -193,7 +191,7 @@ bool BuyShip(Game& g)
         cost = (cost - st.TradeInValue).roundedToUnits();
     if (g.Cash < cost) {
         g.ui().MessageBox(QStringLiteral("You need an additional ")
-                          + Format(cost - g.Cash, QStringLiteral("$###,###,###,###.00"))
+                          + FormatMoney(cost - g.Cash)
                           + QStringLiteral(" to purchase this ship."));
         return false;
     }

@@ -32,7 +32,7 @@ void ShowWeapon(Game& g)
     s.lblNFO[0] = gun.Maker + QStringLiteral(" ") + gun.Name;
     s.lblNFO[1] = Str(gun.Force);
     s.lblNFO[2] = PlainText(gun.PowerUsage);
-    s.lblNFO[3] = Format(CataloguePrice(g, gun, g.CurPlanet), QStringLiteral("$###,###,###.00"));
+    s.lblNFO[3] = FormatMoney(CataloguePrice(g, gun, g.CurPlanet));
     s.lblNFO[4] = gun.Type;
 }
 
