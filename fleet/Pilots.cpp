@@ -1,9 +1,9 @@
 #include "fleet/Pilots.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "fleet/Names.h"
 #include "planets/StoreScreens.h"
 
@@ -143,10 +143,8 @@ void WeeklyPayroll(Game& g)
         Pilot& p = g.Pilots[i];
         if (p.Active != True16)
             continue;
-        if (g.Cash > p.Salary) {
-            g.Cash -= p.Salary;
+        if (PayFromSurplus(g, p.Salary)) {
             total += p.Salary;
-            UpdateCashDisplay(g);
         } else {
             p.Active = False16;
             FirePilot(g, i);

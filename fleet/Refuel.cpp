@@ -1,9 +1,9 @@
 #include "fleet/Refuel.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 
 #include <algorithm>
 
@@ -31,21 +31,18 @@ void AutoRefuel(Game& g, std::int32_t ship, bool emergency, bool forced)
         }
         AddMessage(g, s.Name + QStringLiteral(": emergency re-fuel cost was ")
                           + FormatMoney(charge));
-        g.Cash -= charge;
+        Pay(g, charge);
         s.Fuel += units;
-        UpdateCashDisplay(g);
         return;
     }
-    if (!(g.Cash > cost))
+    // The cash labels follow at once: a landing opens the trade center
+    // with this cash.
+    if (!PayFromSurplus(g, cost))
         return;
     if (cost > Currency())
         AddMessage(g, s.Name + QStringLiteral(": topping off tanks -- fuel cost was ")
                           + FormatMoney(cost));
-    g.Cash -= cost;
     s.Fuel += units;
-    // The cash labels follow at once: a landing opens the trade center
-    // with this cash.
-    UpdateCashDisplay(g);
 }
 
 } // namespace kestrov

@@ -1,8 +1,8 @@
 #include "planets/EngineStore.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "flight/Catalogues.h"
 #include "planets/Prices.h"
 #include "planets/Stores.h"
@@ -125,14 +125,10 @@ bool BuyEngine(Game& g)
 {
     const Engine& engine = g.Engines[g.Outfitters.Engines.ShownEngine];
     const Currency price = CataloguePrice(g, engine, g.CurPlanet);
-    if (price > g.Cash) {
-        g.ui().MessageBox(QStringLiteral("You don't have enough cash for this engine!"));
+    if (RefuseShortCash(g, price, QStringLiteral("You don't have enough cash for this engine!"))
+        || RefuseAmountPastRange(g, price))
         return false;
-    }
-    if (RefuseAmountPastRange(g, price))
-        return false;
-    g.Cash -= price;
-    UpdateCashDisplay(g);
+    Pay(g, price);
     Ship& ship = g.flown();
     ship.EngineThrust = engine.Thrust;
     ship.EngineFuelUse = engine.FuelUse;

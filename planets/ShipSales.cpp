@@ -1,8 +1,8 @@
 #include "planets/ShipSales.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "core/ShipSprites.h"
 #include "fleet/Autopilot.h"
 #include "flight/Fleet.h"
@@ -189,27 +189,23 @@ bool BuyShip(Game& g)
     Currency cost = CataloguePrice(g, g.ShipModels[model], g.CurPlanet).roundedToUnits();
     if (tradeIn)
         cost = (cost - st.TradeInValue).roundedToUnits();
-    if (g.Cash < cost) {
-        g.ui().MessageBox(QStringLiteral("You need an additional ")
-                          + FormatMoney(cost - g.Cash)
-                          + QStringLiteral(" to purchase this ship."));
-        return false;
-    }
-    if (RefuseAmountPastRange(g, cost))
+    if (RefuseShortCash(g, cost,
+                        QStringLiteral("You need an additional ") + FormatMoney(cost - g.Cash)
+                            + QStringLiteral(" to purchase this ship."))
+        || RefuseAmountPastRange(g, cost))
         return false;
     if (tradeIn)
         FreeShipSlot(g, g.CurShip);
     const std::int32_t slot = LowestSlot(g, false);
     if (slot < 0)
         return false;
-    g.Cash -= cost;
+    Pay(g, cost);
     FillNewShip(g, slot, model);
     if (tradeIn)
         SwitchToShip(g, static_cast<std::int16_t>(slot));
     // The new ship's target is this planet: its destination point is this
     // planet's too, not the point a ship that had the slot before flew to.
     SetPlanetDestination(g, slot);
-    UpdateCashDisplay(g);
     return true;
 }
 
@@ -221,8 +217,7 @@ bool SellShip(Game& g)
     }
     if (RefuseAmountPastRange(g, -g.ShipSales.SaleValue))
         return false;
-    g.Cash += g.ShipSales.SaleValue;
-    UpdateCashDisplay(g);
+    Receive(g, g.ShipSales.SaleValue);
     FreeShipSlot(g, g.CurShip);
     const std::int32_t next = LowestSlot(g, true);
 
