@@ -84,7 +84,7 @@ void ClearTargetViewer(Game& g)
 
 void UpdateCashDisplay(Game& g)
 {
-    const QString text = Format(g.Cash, QStringLiteral("$###,###,###,###,###,###,###.00"));
+    const QString text = FormatMoney(g.Cash);
     g.Cockpit.lblCash = text;
     g.TradeCenter.lblCash = text;
 }

@@ -49,6 +49,10 @@ std::int32_t CLng(Currency value)
 
 namespace {
 
+// Every money amount's pattern. Format draws the same digits whatever the
+// number of "#"s: one "," groups all thousands.
+const QString DollarPattern = QStringLiteral("$###,###.00");
+
 // Decimal digits in a buffer of their own: a double has at most 309 digits
 // before the point and 323 after it (with its 15 significant ones), so
 // nothing is allocated while a number is turned into text.
@@ -388,6 +392,16 @@ QString Format(Currency value, const QString& pattern)
     FormattedText text;
     FormatDecimal(ToDecimal(value), pattern, text);
     return ToQString(text);
+}
+
+QString FormatMoney(Currency value)
+{
+    return Format(value, DollarPattern);
+}
+
+QString FormatMoney(double value)
+{
+    return Format(value, DollarPattern);
 }
 
 void ShowFormatted(QString& label, double value, QStringView pattern)

@@ -45,6 +45,10 @@ double Val(const QString& text);
 // "0" there; a negative value gets a leading minus ("-$18.00").
 QString Format(double value, const QString& pattern);
 QString Format(Currency value, const QString& pattern);
+// Money as the game shows it everywhere: a dollar sign, thousands grouped,
+// two decimals (Format's "$###,###.00": "$1,234.50", "$.50", "-$18.00").
+QString FormatMoney(Currency value);
+QString FormatMoney(double value);
 // Writes Format(value, pattern) into a label whose text differs from it. A
 // label redrawn every tick costs no allocation: the text is built in a buffer
 // and copied into the label's own (unless the label must grow, or shares its

@@ -50,7 +50,7 @@ void LoadPilotRoster(Game& g)
         row.Icon = p.Portrait;
         row.Tag = i;
         row.RealName = p.RealName;
-        row.Salary = Format(p.Salary, QStringLiteral("$###,###,###.00"));
+        row.Salary = FormatMoney(p.Salary);
         const std::int32_t ship = ShipOfPilot(g, i);
         if (ship != -1)
             row.ShipName = g.Ships[ship].Name;

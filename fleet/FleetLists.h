@@ -18,7 +18,7 @@ QString EditedName(const QString& typed);
 
 // ---- The pilot roster ----------------------------------------------------------
 // One row per hired pilot in slot order: nickname, portrait, real name,
-// salary "$###,###,###.00" and the name of the live ship whose pilot the
+// salary (FormatMoney) and the name of the live ship whose pilot the
 // pilot is (empty when none). Nothing is selected.
 void LoadPilotRoster(Game& g);
 // OK: each row whose text differs from its pilot's nickname renames it.

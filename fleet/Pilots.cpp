@@ -1,17 +1,15 @@
 #include "fleet/Pilots.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "fleet/Names.h"
 #include "planets/StoreScreens.h"
 
 namespace kestrov {
 
 namespace {
-
-const QString SalaryPattern = QStringLiteral("$###,###,###.00");
 
 std::int32_t Roll(Game& g, double span, double base)
 {
@@ -73,7 +71,7 @@ void ShowCandidate(Game& g, std::int32_t& index)
     s.lblNFO[6] = QStringLiteral("Morale:") + Str(c.Morale);
     s.imgPilot = {c.Female ? QStringLiteral("imlFemale") : QStringLiteral("imlMale"), c.Portrait};
     s.lblNFO[7] = QStringLiteral("Sex: ") + (c.Female ? QStringLiteral("Female") : QStringLiteral("Male"));
-    s.lblNFO[8] = QStringLiteral("Salary (weekly):") + Format(c.Salary, SalaryPattern);
+    s.lblNFO[8] = QStringLiteral("Salary (weekly):") + FormatMoney(c.Salary);
     s.lblName = c.RealName;
 }
 
@@ -145,10 +143,8 @@ void WeeklyPayroll(Game& g)
         Pilot& p = g.Pilots[i];
         if (p.Active != True16)
             continue;
-        if (g.Cash > p.Salary) {
-            g.Cash -= p.Salary;
+        if (PayFromSurplus(g, p.Salary)) {
             total += p.Salary;
-            UpdateCashDisplay(g);
         } else {
             p.Active = False16;
             FirePilot(g, i);
@@ -156,7 +152,7 @@ void WeeklyPayroll(Game& g)
         }
     }
     if (total != Currency())
-        AddMessage(g, QStringLiteral("Weekly Payroll: ") + Format(total, SalaryPattern));
+        AddMessage(g, QStringLiteral("Weekly Payroll: ") + FormatMoney(total));
 }
 
 void SetPilotDisplay(Game& g, std::int32_t pilot)
@@ -186,7 +182,7 @@ void LoadHiringAgency(Game& g)
     GenerateCandidates(g);
     g.HiringAgency.CandidateIndex = 0;
     ShowCandidate(g, g.HiringAgency.CandidateIndex);
-    g.HiringAgency.lblCash = QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
+    g.HiringAgency.lblCash = QStringLiteral("cash: ") + FormatMoney(g.Cash);
 }
 
 void ShowPreviousCandidate(Game& g)

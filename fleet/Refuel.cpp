@@ -1,9 +1,9 @@
 #include "fleet/Refuel.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 
 #include <algorithm>
 
@@ -30,22 +30,19 @@ void AutoRefuel(Game& g, std::int32_t ship, bool emergency, bool forced)
             units = charge.toDouble() / 2;
         }
         AddMessage(g, s.Name + QStringLiteral(": emergency re-fuel cost was ")
-                          + Format(charge, QStringLiteral("$###,###.00")));
-        g.Cash -= charge;
+                          + FormatMoney(charge));
+        Pay(g, charge);
         s.Fuel += units;
-        UpdateCashDisplay(g);
         return;
     }
-    if (!(g.Cash > cost))
+    // The cash labels follow at once: a landing opens the trade center
+    // with this cash.
+    if (!PayFromSurplus(g, cost))
         return;
     if (cost > Currency())
         AddMessage(g, s.Name + QStringLiteral(": topping off tanks -- fuel cost was ")
-                          + Format(cost, QStringLiteral("$###,###.00")));
-    g.Cash -= cost;
+                          + FormatMoney(cost));
     s.Fuel += units;
-    // The cash labels follow at once: a landing opens the trade center
-    // with this cash.
-    UpdateCashDisplay(g);
 }
 
 } // namespace kestrov

@@ -147,7 +147,7 @@ void AutoSellCargo(Game& g, std::int32_t i)
 
     // The profit, reported.
     AddMessage(g, ship.Name + QStringLiteral(": sold") + Str(q) + QStringLiteral(" ") + g.Commodities[c].Name
-                      + QStringLiteral(", profit: ") + Format(profit, QStringLiteral("$###,###,###,###.00")));
+                      + QStringLiteral(", profit: ") + FormatMoney(profit));
     UpdateCashDisplay(g);
 }
 

@@ -1,11 +1,11 @@
 #include "flight/CockpitKeys.h"
 
 #include "core/CockpitLayout.h"
-#include "core/EngineServices.h"
 #include "core/Firing.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "core/Sound.h"
 #include "core/Joystick.h"
 #include "core/TickSteps.h"
@@ -89,8 +89,7 @@ void ToggleRoute(Game& g, int)
 }
 void MoneyChord(Game& g, int)
 {
-    g.Cash += Currency(MoneyChordAmount);
-    UpdateCashDisplay(g);
+    Receive(g, Currency(MoneyChordAmount));
 }
 void SwitchToSlotZero(Game& g, int) { SwitchToShip(g, 0); }
 void SwitchToSlot(Game& g, int key) { SwitchToShip(g, static_cast<std::int16_t>(key - vk::Key0 - 1)); }

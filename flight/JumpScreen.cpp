@@ -3,6 +3,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 
 namespace kestrov {
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr double DollarsPerFeeUnit = 1922; // a dollar per 1922 pixels of distance
 constexpr double ReferencePoint = 150;     // the flown ship's point in the view frame
-
-const QString FeePattern = QStringLiteral("$###,###.00");
 
 } // namespace
 
@@ -33,7 +32,7 @@ QString JumpChoiceText(const Game& g, std::int32_t gate)
         return QStringLiteral("[Current Station]");
     const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
     return QStringLiteral("Destination:") + planet.Name + QStringLiteral("  Distance:")
-        + Format(d, QStringLiteral("###,###,###,###")) + QStringLiteral("  Cost:") + Format(JumpFee(d), FeePattern);
+        + Format(d, QStringLiteral("###,###,###,###")) + QStringLiteral("  Cost:") + FormatMoney(JumpFee(d));
 }
 
 bool JumpThroughGate(Game& g, std::int32_t gate)
@@ -42,12 +41,12 @@ bool JumpThroughGate(Game& g, std::int32_t gate)
     if (d < CurrentSystemReach)
         return true;
     const double fee = JumpFee(d);
+    // The fee as it is, not rounded to money: a hair more than the cash is refused.
     if (g.Cash.toDouble() < fee) {
-        g.ui().MessageBox(QStringLiteral("Not enough cash for jump fee: ") + Format(fee, FeePattern));
+        g.ui().MessageBox(QStringLiteral("Not enough cash for jump fee: ") + FormatMoney(fee));
         return false;
     }
-    g.Cash -= Currency::fromDouble(fee);
-    UpdateCashDisplay(g);
+    Pay(g, Currency::fromDouble(fee));
     const Planet& planet = g.Planets[JumpGatePlanets.at(static_cast<std::size_t>(gate))];
     const double dy = -planet.PosY;
     const double dx = -planet.PosX;

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "core/Sound.h"
 
 namespace kestrov {
@@ -104,13 +105,11 @@ void Casino::InsertCoin(std::int32_t m)
     if (!AcceptsCoin(m))
         return;
     const Currency price(CoinPrice(m));
-    if (g_.Cash < price) {
-        g_.ui().MessageBox(QStringLiteral("You don't have enough cash."));
+    if (RefuseShortCash(g_, price, QStringLiteral("You don't have enough cash.")))
         return;
-    }
     machine.CoinIn = True16;
     PlaySoundAlways(g_, CasinoSoundCoin);
-    g_.Cash -= price;
+    ChangeCashUnshown(g_, -price);
     ShowCash();
     machine.Result = QStringLiteral("pull lever ->");
 }
@@ -159,7 +158,7 @@ void Casino::Settle(std::int32_t m)
         PlaySound(g_, CasinoSoundWin);
         const std::int32_t prize = Prize(m, w);
         machine.Result = QStringLiteral("$") + QString::number(prize);
-        g_.Cash += Currency(prize);
+        ChangeCashUnshown(g_, Currency(prize));
         ShowCash();
     } else {
         machine.Result.clear();
@@ -184,7 +183,7 @@ void Casino::Close()
 
 void Casino::ShowCash()
 {
-    cashText_ = QStringLiteral("cash: ") + Format(g_.Cash, QStringLiteral("$###,###,###,###,###.00"));
+    cashText_ = QStringLiteral("cash: ") + FormatMoney(g_.Cash);
 }
 
 } // namespace kestrov

@@ -1,8 +1,8 @@
 #include "planets/EngineStore.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "flight/Catalogues.h"
 #include "planets/Prices.h"
 #include "planets/Stores.h"
@@ -106,7 +106,7 @@ void ShowEngine(Game& g)
     s.lblNFO[0] = engine.Maker + QStringLiteral(" ") + engine.Name;
     s.lblNFO[1] = Str(engine.Thrust) + QStringLiteral("kg");
     s.lblNFO[2] = Format(engine.FuelUse / 1000.0, QStringLiteral("0.0")) + QStringLiteral("@WOT");
-    s.lblNFO[3] = Format(CataloguePrice(g, engine, g.CurPlanet), QStringLiteral("$###,###,###.00"));
+    s.lblNFO[3] = FormatMoney(CataloguePrice(g, engine, g.CurPlanet));
     s.lblNFO[4] = PlainText(g.flown().EngineValue);
     ShowMakerPictures(s, engine.Maker);
 }
@@ -125,14 +125,10 @@ bool BuyEngine(Game& g)
 {
     const Engine& engine = g.Engines[g.Outfitters.Engines.ShownEngine];
     const Currency price = CataloguePrice(g, engine, g.CurPlanet);
-    if (price > g.Cash) {
-        g.ui().MessageBox(QStringLiteral("You don't have enough cash for this engine!"));
+    if (RefuseShortCash(g, price, QStringLiteral("You don't have enough cash for this engine!"))
+        || RefuseAmountPastRange(g, price))
         return false;
-    }
-    if (RefuseAmountPastRange(g, price))
-        return false;
-    g.Cash -= price;
-    UpdateCashDisplay(g);
+    Pay(g, price);
     Ship& ship = g.flown();
     FitEngine(ship, engine);
     ship.EngineValue = engine.PriceFactor;

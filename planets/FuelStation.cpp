@@ -1,8 +1,8 @@
 #include "planets/FuelStation.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "planets/Stores.h"
 
 namespace kestrov {
@@ -48,15 +48,14 @@ void PumpFuel(Game& g, double amount)
     Ship& ship = g.flown();
     const bool fills = !(ship.Fuel + amount < ship.FuelCapacity);
     if (!fills) {
-        g.Cash -= Currency::fromDouble(amount);
+        Pay(g, Currency::fromDouble(amount));
         ship.Fuel += amount;
         s.lblCurFuel = FuelStatus(ship.Fuel);
     } else {
-        g.Cash -= Currency::fromDouble(ship.FuelCapacity - ship.Fuel);
+        Pay(g, Currency::fromDouble(ship.FuelCapacity - ship.Fuel));
         ship.Fuel = ship.FuelCapacity;
         s.lblCurFuel = FullCaption;
     }
-    UpdateCashDisplay(g);
     s.lblCash = StoreCashCaption(g);
     ShowFuelBar(s, ship);
     if (fills)

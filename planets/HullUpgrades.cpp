@@ -1,8 +1,8 @@
 #include "planets/HullUpgrades.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "planets/Stores.h"
 
 #include <limits>
@@ -31,16 +31,13 @@ void FuelTankUpgradeActivated(Game& g)
 bool BuyFuelTankUpgrade(Game& g)
 {
     Ship& ship = g.flown();
-    if (g.Cash < FuelTankUpgradePrice) {
-        g.ui().MessageBox(NotEnoughCash);
+    if (RefuseShortCash(g, FuelTankUpgradePrice, NotEnoughCash))
         return false;
-    }
     if (ship.FuelCapacity > LargestFuelCapacity - FuelTankUpgradeUnits) {
         g.ui().MessageBox(QStringLiteral("Your ship's fuel tank can't be made any larger!"));
         return false;
     }
-    g.Cash -= FuelTankUpgradePrice;
-    UpdateCashDisplay(g);
+    Pay(g, FuelTankUpgradePrice);
     ship.Mass += FuelTankUpgradeMass;
     ship.FuelCapacity += FuelTankUpgradeUnits;
     g.ui().MessageBox(QStringLiteral("Fuel capacity added!"));
@@ -69,16 +66,13 @@ bool BuyCargoUpgrade(Game& g)
 {
     Ship& ship = g.flown();
     const Currency price = CargoUpgradePrice(g);
-    if (g.Cash < price) {
-        g.ui().MessageBox(NotEnoughCash);
+    if (RefuseShortCash(g, price, NotEnoughCash))
         return false;
-    }
     if (ship.CargoUB >= LargestCargoUB) {
         g.ui().MessageBox(QStringLiteral("Your ship's hold can't be made any larger!"));
         return false;
     }
-    g.Cash -= price;
-    UpdateCashDisplay(g);
+    Pay(g, price);
     ship.Mass += CargoUpgradeMass;
     // The hold grows by one empty slot after the ones it has, whatever the
     // table held past the hold before.

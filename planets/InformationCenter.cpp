@@ -1,7 +1,7 @@
 #include "planets/InformationCenter.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/Purse.h"
 #include "planets/Discovery.h"
 
 namespace kestrov {
@@ -24,12 +24,8 @@ bool BuySystemMap(Game& g)
     if (g.ui().MessageBox(QStringLiteral("Yes, we have a map of this sector for $800, you want it?"), MsgButtons::YesNo)
         != MsgResult::Yes)
         return false;
-    if (g.Cash < MapPrice) {
-        g.ui().MessageBox(QStringLiteral("You don't have enough cash."));
+    if (!PayOrRefuse(g, MapPrice, QStringLiteral("You don't have enough cash.")))
         return false;
-    }
-    g.Cash -= MapPrice;
-    UpdateCashDisplay(g);
     // The walk ends at the next system centre, which the map does not show.
     bool reachedCentre = false;
     for (std::int32_t p = g.CurPlanet + 1; p < PlanetCount; ++p) {

@@ -1,7 +1,7 @@
 #include "planets/Market.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/Purse.h"
 #include "flight/CargoHold.h"
 #include "planets/Prices.h"
 
@@ -11,9 +11,8 @@ bool BuyCargo(Game& g, std::int32_t item, std::int32_t qty, std::int32_t ship, s
 {
     if (AddCargo(g, item, qty, false, ship, price) != CargoLoaded)
         return false;
-    g.Cash -= Currency(qty) * price;
+    Pay(g, Currency(qty) * price);
     PlanetStock(g, item, planet) -= qty;
-    UpdateCashDisplay(g);
     return true;
 }
 
@@ -21,9 +20,8 @@ Currency SellCargoUnit(Game& g, std::int32_t item, std::int32_t ship, std::int32
 {
     UnloadCargo(g, item, ship);
     const Currency price = CommodityPrice(g, item, planet);
-    g.Cash += price;
+    Receive(g, price);
     PlanetStock(g, item, planet) += 1;
-    UpdateCashDisplay(g);
     return price;
 }
 

@@ -1,8 +1,8 @@
 #include "planets/RepairBay.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "flight/Turning.h"
 #include "planets/Stores.h"
 
@@ -56,21 +56,19 @@ void RepairHull(Game& g)
     for (;;) {
         const Currency step(static_cast<int>(Int(g.Rnd() * 6 + 1)) + 20);
         total += step;
-        if (!(g.Ships[shipIndex].Hull < maxHull) || !(g.Cash > step)) {
+        // A point is paid before it is done, while the cash is more than its price.
+        if (!(g.Ships[shipIndex].Hull < maxHull) || !PayFromSurplus(g, step)) {
             total -= step;
             r.lblEstimate = QStringLiteral("You are out of cash.  Partial repair cost: ") + Format(total, AmountPattern);
             ShowRepairBayCash(g);
             g.ui().RefreshScreen(ScreenId::RepairBay);
             return;
         }
-        g.Cash -= step;
-        UpdateCashDisplay(g);
         if (Int(r.BarValue + 2) < r.BarMax)
             r.BarValue += 1;
         else
             r.BarValue = r.BarMax;
         g.Ships[shipIndex].Hull += 1;
-        UpdateCashDisplay(g);
         g.ui().RefreshScreen(ScreenId::RepairBay);
         g.ui().DoEvents();
         // Closed meanwhile: the point is paid, nothing more happens.

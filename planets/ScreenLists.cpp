@@ -10,8 +10,6 @@ namespace kestrov {
 
 namespace {
 
-const QString PaidPattern = QStringLiteral("$###,###,###,###.00");
-
 bool ByText(const NavTreeNode& a, const NavTreeNode& b)
 {
     return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
@@ -28,8 +26,8 @@ void FillCargoList(Game& g)
         if (n <= 0)
             continue;
         const Commodity& c = g.Commodities[i];
-        rows.append({c.Icon, c.Name, PlainText(n), Format(GetCargoPurchasePrice(g, i, g.CurShip, false), PaidPattern),
-                     Format(GetCargoPurchasePrice(g, i, g.CurShip, true), PaidPattern)});
+        rows.append({c.Icon, c.Name, PlainText(n), FormatMoney(GetCargoPurchasePrice(g, i, g.CurShip, false)),
+                     FormatMoney(GetCargoPurchasePrice(g, i, g.CurShip, true))});
     }
 }
 

@@ -1,8 +1,8 @@
 #include "planets/ShipSales.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "core/ShipSprites.h"
 #include "fleet/Autopilot.h"
 #include "flight/Catalogues.h"
@@ -14,8 +14,6 @@
 namespace kestrov {
 
 namespace {
-
-const QString MoneyPattern = QStringLiteral("$###,###,###.00");
 
 std::int32_t CountUsedShips(const Game& g)
 {
@@ -115,8 +113,8 @@ void LoadShipSales(Game& g)
     st.TradeInValue = price - Currency::fromDouble(d * (age + 3)) - repair;
     st.SaleValue = price - Currency::fromDouble(d * (age + 4)) - repair;
     const QString ship = Str(age) + QStringLiteral(" year old ") + m.Name + QStringLiteral(" for ");
-    st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + Format(st.TradeInValue, MoneyPattern);
-    st.lblSellPrice = QStringLiteral("Sell your") + ship + Format(st.SaleValue, MoneyPattern);
+    st.chkTradeInCaption = QStringLiteral("Trade in your") + ship + FormatMoney(st.TradeInValue);
+    st.lblSellPrice = QStringLiteral("Sell your") + ship + FormatMoney(st.SaleValue);
     ShowShipSalesCash(g);
 }
 
@@ -135,9 +133,9 @@ void ShowShipModel(Game& g, std::int32_t model)
     const ShipModel& md = g.ShipModels[model];
     const Currency price = CataloguePrice(g, md, g.CurPlanet);
     st.lblShipName = md.Name;
-    st.lblShipNFO[0] = Format(price, MoneyPattern);
+    st.lblShipNFO[0] = FormatMoney(price);
     if (st.chkTradeIn)
-        st.lblShipNFO[0] += QStringLiteral("  (") + Format(price - st.TradeInValue, MoneyPattern)
+        st.lblShipNFO[0] += QStringLiteral("  (") + FormatMoney(price - st.TradeInValue)
             + QStringLiteral(" with trade-in)");
     st.lblShipNFO[1] = PlainText(md.FuelCapacity);
     const Weapon& w = g.Weapons[md.StdWeapon];
@@ -186,27 +184,23 @@ bool BuyShip(Game& g)
     Currency cost = CataloguePrice(g, g.ShipModels[model], g.CurPlanet).roundedToUnits();
     if (tradeIn)
         cost = (cost - st.TradeInValue).roundedToUnits();
-    if (g.Cash < cost) {
-        g.ui().MessageBox(QStringLiteral("You need an additional ")
-                          + Format(cost - g.Cash, QStringLiteral("$###,###,###,###.00"))
-                          + QStringLiteral(" to purchase this ship."));
-        return false;
-    }
-    if (RefuseAmountPastRange(g, cost))
+    if (RefuseShortCash(g, cost,
+                        QStringLiteral("You need an additional ") + FormatMoney(cost - g.Cash)
+                            + QStringLiteral(" to purchase this ship."))
+        || RefuseAmountPastRange(g, cost))
         return false;
     if (tradeIn)
         FreeShipSlot(g, g.CurShip);
     const std::int32_t slot = LowestSlot(g, false);
     if (slot < 0)
         return false;
-    g.Cash -= cost;
+    Pay(g, cost);
     FillNewShip(g, slot, model);
     if (tradeIn)
         SwitchToShip(g, static_cast<std::int16_t>(slot));
     // The new ship's target is this planet: its destination point is this
     // planet's too, not the point a ship that had the slot before flew to.
     SetPlanetDestination(g, slot);
-    UpdateCashDisplay(g);
     return true;
 }
 
@@ -218,8 +212,7 @@ bool SellShip(Game& g)
     }
     if (RefuseAmountPastRange(g, -g.ShipSales.SaleValue))
         return false;
-    g.Cash += g.ShipSales.SaleValue;
-    UpdateCashDisplay(g);
+    Receive(g, g.ShipSales.SaleValue);
     FreeShipSlot(g, g.CurShip);
     const std::int32_t next = LowestSlot(g, true);
 

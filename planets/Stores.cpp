@@ -102,7 +102,7 @@ void FillSlot(Game& g, const Planet& planet, std::int32_t slot, Store& store)
 
 QString StoreCashCaption(const Game& g)
 {
-    return QStringLiteral("cash: ") + Format(g.Cash, QStringLiteral("$###,###,###,###,###.00"));
+    return QStringLiteral("cash: ") + FormatMoney(g.Cash);
 }
 
 bool RefuseAmountPastRange(Game& g, Currency charge)
@@ -115,7 +115,7 @@ bool RefuseAmountPastRange(Game& g, Currency charge)
     } else {
         const Currency end = charge > Currency() ? Currency::Min() : Currency::Max();
         g.ui().MessageBox(QStringLiteral("Your cash can't go past ")
-                          + Format(end, QStringLiteral("$###,###,###,###,###.00")) + QStringLiteral("!"));
+                          + FormatMoney(end) + QStringLiteral("!"));
     }
     return true;
 }

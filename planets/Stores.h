@@ -34,7 +34,7 @@ constexpr std::int32_t MakerFilterEtPlasma = 2;  // "ET Plasma Inc." only
 constexpr std::int32_t MakerFilterNexstar = 3;   // "Nexstar Aerospace" only
 
 // The cash line at the bottom of every store screen:
-// "cash: " & Format(Cash, "$###,###,###,###,###.00").
+// "cash: " + FormatMoney(Cash).
 QString StoreCashCaption(const Game& g);
 
 // Money's range at the stores and the trade center. charge is what a deal

@@ -179,8 +179,8 @@ void QuanitySliderChange(Game& g)
             return;
         }
         d.lblQuanity = PlainText(q);
-        d.lblTotal = Format(total, QStringLiteral("$###,###,###.00"));
-        d.lblCash = Format(g.Cash - total, QStringLiteral("$###,###,###.00"));
+        d.lblTotal = FormatMoney(total);
+        d.lblCash = FormatMoney(g.Cash - total);
         d.lblCargo = PlainText(free - q);
         return;
     }

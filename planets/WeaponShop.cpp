@@ -1,8 +1,8 @@
 #include "planets/WeaponShop.h"
 
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "flight/Catalogues.h"
 #include "planets/Prices.h"
 #include "planets/Stores.h"
@@ -32,7 +32,7 @@ void ShowWeapon(Game& g)
     s.lblNFO[0] = gun.Maker + QStringLiteral(" ") + gun.Name;
     s.lblNFO[1] = Str(gun.Force);
     s.lblNFO[2] = PlainText(gun.PowerUsage);
-    s.lblNFO[3] = Format(CataloguePrice(g, gun, g.CurPlanet), QStringLiteral("$###,###,###.00"));
+    s.lblNFO[3] = FormatMoney(CataloguePrice(g, gun, g.CurPlanet));
     s.lblNFO[4] = gun.Type;
 }
 
@@ -62,14 +62,10 @@ bool BuyWeapon(Game& g)
 {
     const std::int32_t k = g.Outfitters.WeaponShop.ShownWeapon;
     const Currency price = CataloguePrice(g, g.Weapons[k], g.CurPlanet);
-    if (price > g.Cash) {
-        g.ui().MessageBox(QStringLiteral("You don't have enough cash for this weapon!"));
+    if (RefuseShortCash(g, price, QStringLiteral("You don't have enough cash for this weapon!"))
+        || RefuseAmountPastRange(g, price))
         return false;
-    }
-    if (RefuseAmountPastRange(g, price))
-        return false;
-    g.Cash -= price;
-    UpdateCashDisplay(g);
+    Pay(g, price);
     Ship& ship = g.flown();
     ship.Weapon = k;
     ship.ShotKind = k + 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace kestrov;
 
@@ -48,6 +49,44 @@ TEST(Format, CurrencyUsesTheExactAmount)
     EXPECT_EQ(Format(Currency(4000), "$###,###,###,###,###,###,###.00"), "$4,000.00");
     EXPECT_EQ(Format(Currency::fromDouble(-0.5), "##.00"), "-.50");
     EXPECT_EQ(Format(Currency(), "$###,###.00"), "$.00");
+}
+
+// The patterns money was written with before it had one format: each
+// printed what FormatMoney prints, for every amount.
+TEST(Format, MoneyPrintsAsEveryOldMoneyPatternDid)
+{
+    const char* const oldPatterns[] = {
+        "$###,###.00",
+        "$###,###,###.00",
+        "$###,###,###,###.00",
+        "$###,###,###,###,###.00",
+        "$###,###,###,###,###,###,###.00",
+    };
+    std::vector<double> amounts = {0,     0.004,  0.005,    -0.005,  0.5,      -0.5,    0.994,    0.995,
+                                   1,     -18,    999.994,  999.995, -999.995, 999.996, 1234.5,   -1234.567,
+                                   99999.995, 1234567.891, 4.5e14, -4.5e14};
+    for (double p = 1e3; p <= 9e14; p *= 10) {
+        for (const double m : {1.0, 9.0}) {
+            amounts.push_back(m * p);
+            amounts.push_back(-m * p);
+            amounts.push_back(m * p - 0.005);
+        }
+    }
+    std::vector<Currency> money = {Currency::Max(), Currency::Min(), Currency::fromRaw(1), Currency::fromRaw(-1),
+                                   Currency::fromRaw(Currency::MaxRaw - 50)};
+    for (const double a : amounts)
+        money.push_back(Currency::fromDouble(a));
+    for (const char* old : oldPatterns) {
+        const QString pattern = QString::fromLatin1(old);
+        for (const double a : amounts)
+            EXPECT_EQ(FormatMoney(a), Format(a, pattern)) << a << " with " << old;
+        for (const Currency c : money)
+            EXPECT_EQ(FormatMoney(c), Format(c, pattern)) << c.raw() << " with " << old;
+    }
+    EXPECT_EQ(FormatMoney(Currency::fromDouble(-0.5)), "-$.50");
+    EXPECT_EQ(FormatMoney(999.995), "$1,000.00");
+    EXPECT_EQ(FormatMoney(Currency::Max()), "$900,000,000,000,000.00");
+    EXPECT_EQ(FormatMoney(Currency::Min()), "-$900,000,000,000,000.00");
 }
 
 TEST(Rounding, HalvesGoToEven)
