@@ -11,7 +11,6 @@
 #include "core/GameStart.h"
 #include "core/GameTick.h"
 #include "core/PlayerShots.h"
-#include "core/TickSteps.h"
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
 #include "flight/SpaceView.h"

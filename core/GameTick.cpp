@@ -1,7 +1,7 @@
 #include "core/GameTick.h"
 
 #include "core/CargoPods.h"
-#include "core/Economy.h"
+#include "planets/Economy.h"
 #include "core/ErrorBoundary.h"
 #include "core/Game.h"
 #include "core/JumpGates.h"
@@ -10,7 +10,6 @@
 #include "core/PlayerShots.h"
 #include "core/Sound.h"
 #include "core/Joystick.h"
-#include "core/TickSteps.h"
 #include "fleet/Autopilot.h"
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"

@@ -5,8 +5,7 @@
 #include "core/Headings.h"
 #include "core/Numbers.h"
 #include "core/Sound.h"
-#include "flight/Turning.h"
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

@@ -3,8 +3,9 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/PlayerNames.h"
-#include "flight/Fleet.h"
 #include "fleet/Pilots.h"
+#include "flight/Dashboard.h"
+#include "flight/Fleet.h"
 
 namespace kestrov {
 

@@ -3,7 +3,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "flight/Turning.h"
+#include "core/ShipSprites.h"
 #include "planets/Stores.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
-#include "fleet/Autopilot.h"
 #include "flight/Fleet.h"
 #include "planets/PlanetScreen.h"
 #include "planets/Prices.h"
