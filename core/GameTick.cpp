@@ -7,7 +7,7 @@
 #include "core/JumpGates.h"
 #include "core/Lidar.h"
 #include "core/Messages.h"
-#include "core/PlayerShots.h"
+#include "flight/PlayerShots.h"
 #include "core/Sound.h"
 #include "core/Joystick.h"
 #include "fleet/Autopilot.h"

@@ -1,15 +1,13 @@
 #include "flight/Turning.h"
-#include "core/ShipSprites.h"
 
 #include "core/Game.h"
 #include "core/GameTick.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 #include "flight/Fleet.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
-
-#include <cmath>
 
 namespace kestrov {
 

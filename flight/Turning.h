@@ -2,7 +2,6 @@
 // The flown ship's turning and destruction, and the other ships of the fleet
 // in flight.
 
-#include <QString>
 #include <cstdint>
 
 namespace kestrov {

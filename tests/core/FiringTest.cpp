@@ -1,6 +1,5 @@
 #include "core/Firing.h"
 
-#include "core/CargoHold.h"
 #include "flight/ShipSystemsFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/PlayerShots.h"
+#include "flight/PlayerShots.h"
 
 #include "core/Headings.h"
 #include "flight/EnemiesFixture.h"

@@ -1,4 +1,4 @@
-#include "core/PlayerShots.h"
+#include "flight/PlayerShots.h"
 
 #include "core/EngineServices.h"
 #include "core/Game.h"
