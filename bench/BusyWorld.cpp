@@ -1,11 +1,11 @@
 #include "BusyWorld.h"
 
 #include "core/CockpitLayout.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
-#include "fleet/Autopilot.h"
 #include "flight/NavScreen.h"
 
 #include <cmath>

@@ -10,7 +10,6 @@
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
-#include "core/TickSteps.h"
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"

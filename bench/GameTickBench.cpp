@@ -10,10 +10,9 @@
 #include "core/Game.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
-#include "core/PlayerShots.h"
-#include "core/TickSteps.h"
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
+#include "flight/PlayerShots.h"
 #include "flight/SpaceView.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 #include "core/CargoPods.h"
 
+#include "core/CargoHold.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
-#include "flight/CargoHold.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "core/TickSteps.h"
 #include "flight/SpaceView.h"
 #include "resources/Pictures.h"
 
@@ -58,6 +57,25 @@ void UpdateNavVector(Game& g)
     const double s = ship.PosX; // equal to PosY: the flown ship sits at the view centre
     ship.DestY = target.PosY - home.PosY - s + g.ViewMargin + 185;
     ship.DestX = target.PosX - home.PosX - s + g.ViewMargin + 175;
+}
+
+AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet)
+{
+    const Planet& target = g.Planets[planet];
+    const Planet& home = g.Planets[0];
+    return {target.PosY - home.PosY - g.ViewMargin, target.PosX - home.PosX - g.ViewMargin};
+}
+
+void SetPlanetDestination(Game& g, std::int32_t i)
+{
+    if (i == g.CurShip) {
+        UpdateNavVector(g);
+        return;
+    }
+    Ship& ship = g.Ships[i];
+    const AutopilotPoint point = PlanetPoint(g, ship.Target);
+    ship.DestY = point.Y;
+    ship.DestX = point.X;
 }
 
 void ClearTarget(Game& g)

@@ -1,10 +1,11 @@
 #pragma once
 // Small services that many rules share: the distance between two points,
 // the shift of the whole world by one offset (a jump through a gate), the
-// destination point of a planet target, clearing the flown ship's target
+// destination points of a planet target, clearing the flown ship's target
 // with its displays, and the refresh of the cash labels.
 
 #include <QString>
+#include <cstdint>
 
 namespace kestrov {
 
@@ -36,6 +37,21 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind);
 // The flown ship's destination point for its planet target, in the frame of
 // the home planet. The target must be a planet.
 void UpdateNavVector(Game& g);
+
+// A point in the frame that moves with the home planet, where the autopilot
+// measures its ships and their destinations (fleet/Autopilot.h).
+struct AutopilotPoint {
+    double Y = 0;
+    double X = 0;
+};
+
+// The destination point of planet p for any ship but the flown one: the
+// planet's offset from the home planet less the view margin.
+AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet);
+
+// Points the ship's destination at its planet target: for the flown ship the
+// navigation vector (offsets 185 and 175), for any other ship PlanetPoint.
+void SetPlanetDestination(Game& g, std::int32_t ship);
 
 // The flown ship has no target any more: range "--", no target picture, an
 // empty target viewer and, while the navigation screen is open, "[no target]"

@@ -1,11 +1,10 @@
 #include "core/Firing.h"
 
+#include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/ShipSprites.h"
 #include "core/Sound.h"
-#include "flight/CargoHold.h"
-#include "planets/CargoQueries.h"
 
 namespace kestrov {
 

@@ -19,6 +19,7 @@
 #include "core/ShellState.h"
 #include "core/Table.h"
 #include "core/WorldRecords.h"
+#include "flight/FlightState.h"
 #include "planets/OutfitterState.h"
 #include "fleet/FleetState.h"
 #include "planets/PlanetState.h"

@@ -53,9 +53,12 @@ enum class ScreenId {
     Config,      // frmConfig, the options dialog
     About,       // frmAbout
     Help,        // the help window
-    HirePilots,  // frmHirePilots, the hiring agency
+    // The hiring agency of a planet (planets/StoreScreens.h).
+    HirePilots,  // frmHirePilots
+    // Opened by the route editor.
     WayPadd,     // frmWayPadd, the route editor's buy/sell waypoint dialog
     WayPaddFuelStop, // frmWayPaddFuelStop, its fuel-stop dialog
+    // The casino of a planet (planets/StoreScreens.h).
     Casino,      // frmCasino, titled by its store's name (g.CasinoScreen)
 };
 

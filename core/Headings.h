@@ -47,6 +47,14 @@ constexpr int TurnTowards(int heading, int wanted)
     return heading;
 }
 
+// The heading (1..48) from (y1, x1) towards (y2, x2): the heading at whose
+// direction the half-open sector containing the aimed direction begins
+// (7.5 x (h - 1) < a <= 7.5 x h, a the angle counter-clockwise from up).
+// Straight and exactly diagonal directions get the same rule: up 48, left
+// 12, down 24, right 36, up-left 6, down-left 18, down-right 30, up-right
+// 42; a point aimed at from itself gives 48.
+std::int32_t GetHeadingToPoint(double y1, double x1, double y2, double x2);
+
 // A heading just turned past either end comes back at the other end: below
 // 1 it becomes 48, above 48 it becomes 1. The end replaces the value; unlike
 // WrapHeading nothing carries over.

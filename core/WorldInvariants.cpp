@@ -1,8 +1,8 @@
 #include "core/WorldInvariants.h"
 
 #include "core/Codes.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
-#include "fleet/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>

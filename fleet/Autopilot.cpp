@@ -4,10 +4,10 @@
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/ShipSprites.h"
-#include "flight/Turning.h"
 #include "fleet/WaypointActions.h"
+#include "flight/TargetInfo.h"
+#include "flight/Turning.h"
 #include "planets/Discovery.h"
-#include "planets/TargetInfo.h"
 
 #include <cmath>
 
@@ -148,25 +148,6 @@ AutopilotPoint AutopilotShipPoint(const Game& g, std::int32_t i)
     }
     const Planet& home = g.Planets[0];
     return {150 - home.PosY - offY, 150 - home.PosX - offX};
-}
-
-AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet)
-{
-    const Planet& target = g.Planets[planet];
-    const Planet& home = g.Planets[0];
-    return {target.PosY - home.PosY - g.ViewMargin, target.PosX - home.PosX - g.ViewMargin};
-}
-
-void SetPlanetDestination(Game& g, std::int32_t i)
-{
-    if (i == g.CurShip) {
-        UpdateNavVector(g);
-        return;
-    }
-    Ship& ship = g.Ships[i];
-    const AutopilotPoint point = PlanetPoint(g, ship.Target);
-    ship.DestY = point.Y;
-    ship.DestX = point.X;
 }
 
 void DoAutopilot(Game& g)

@@ -10,6 +10,8 @@
 // flown ship stands at (150 - home Y, 150 - home X) and every other ship is
 // placed by the offset of its sprite centre from the flown ship's.
 
+#include "core/EngineServices.h"
+
 #include <cstdint>
 
 namespace kestrov {
@@ -42,19 +44,7 @@ double BrakingDistance(double mass, std::int32_t engineThrust, double speed, dou
 
 // The ship's place in the autopilot's frame, and its distance to its
 // destination point.
-struct AutopilotPoint {
-    double Y = 0;
-    double X = 0;
-};
 AutopilotPoint AutopilotShipPoint(const Game& g, std::int32_t ship);
-
-// The destination point of planet p for any ship but the flown one: the
-// planet's offset from the home planet less the view margin.
-AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet);
-
-// Points the ship's destination at its planet target: for the flown ship the
-// navigation vector (offsets 185 and 175), for any other ship PlanetPoint.
-void SetPlanetDestination(Game& g, std::int32_t ship);
 
 // Within this distance of its destination a ship counts as arrived.
 constexpr double ArrivalDistance = 10;

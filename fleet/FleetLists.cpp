@@ -3,8 +3,9 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/PlayerNames.h"
-#include "flight/OwnShips.h"
 #include "fleet/Pilots.h"
+#include "flight/Dashboard.h"
+#include "flight/OwnShips.h"
 
 namespace kestrov {
 

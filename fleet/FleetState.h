@@ -5,8 +5,8 @@
 // mirrors its record and writes the player's edits (a row's text, the
 // selected row, a check box) back into it before it calls a rule.
 
-#include "core/CockpitState.h"
-#include "fleet/Routes.h"
+#include "core/Codes.h"
+#include "core/PictureRef.h"
 
 #include <QList>
 #include <QString>
@@ -57,6 +57,18 @@ struct ShipListRow {
 struct ShipListState {
     QList<ShipListRow> Rows;
     std::int32_t Selected = -1;  // row position; -1 none
+};
+
+// One row of the route editor's list.
+struct RouteRow {
+    QString Text;                // "WayPoint": the planet's shown name
+    std::int32_t Tag = 0;        // the planet index
+    std::int32_t SmallIcon = 0;  // commodity + 1; 0 = no icon
+    QString Action;              // "Action": "BUY", "SELL" or "FUEL"
+    QString Quanity;             // "Quanity": "MAX", "FILL" or a number
+    QString Item;                // "Item": the commodity's name
+    QString Mark;                // fifth column: "[current]" or empty
+    bool operator==(const RouteRow&) const = default;
 };
 
 // frmWayP, the route editor: its working copy of the route as rows.

@@ -2,10 +2,10 @@
 
 #include "core/Game.h"
 #include "core/Messages.h"
+#include "core/Names.h"
 #include "core/Numbers.h"
 #include "core/Purse.h"
-#include "fleet/Names.h"
-#include "planets/StoreScreens.h"
+#include "flight/Dashboard.h"
 
 namespace kestrov {
 
@@ -155,26 +155,7 @@ void WeeklyPayroll(Game& g)
         AddMessage(g, QStringLiteral("Weekly Payroll: ") + FormatMoney(total));
 }
 
-void SetPilotDisplay(Game& g, std::int32_t pilot)
-{
-    CockpitState& c = g.Cockpit;
-    const bool shown = pilot != -1;
-    if (shown && g.Pilots.contains(pilot))
-        c.imgPilot = {QStringLiteral("imlCombined"), g.Pilots[pilot].Portrait};
-    else
-        c.imgPilot.clear();
-    c.imgPilotVisible = shown;
-    c.lblORDERSVisible = shown;
-    c.lblActionVisible = shown;
-}
-
 // ---- The hiring agency -----------------------------------------------------------
-
-// The planet's store front of kind 6.
-void OpenHiringAgency(Game& g)
-{
-    g.ui().OpenScreen(ScreenId::HirePilots);
-}
 
 void LoadHiringAgency(Game& g)
 {

@@ -51,10 +51,6 @@ void FirePilot(Game& g, std::int32_t pilot);
 // paid anything adds "Weekly Payroll: $###,###,###.00".
 void WeeklyPayroll(Game& g);
 
-// The cockpit's pilot display for the flown ship: the portrait of pilot
-// `pilot` with "ORDERS" and "EXECUTE", or none of the three for -1.
-void SetPilotDisplay(Game& g, std::int32_t pilot);
-
 // ---- The hiring agency frmHirePilots ----------------------------------------
 // Its load: new candidates, candidate 0 on view, the cash line.
 void LoadHiringAgency(Game& g);

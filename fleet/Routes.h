@@ -3,11 +3,12 @@
 // waypoint (the route row), its two conversions, and the clearing of the
 // five route presets at every game start.
 //
-// A row carries its planet in the tag and its commodity in the small icon
-// (commodity + 1 of the frmCargo.ImageList1 list); the row's text and item name
-// are only shown, never read back.
+// A row (RouteRow, fleet/FleetState.h) carries its planet in the tag and its
+// commodity in the small icon (commodity + 1 of the frmCargo.ImageList1 list);
+// the row's text and item name are only shown, never read back.
 
 #include "core/WorldRecords.h"
+#include "fleet/FleetState.h"
 
 #include <QList>
 #include <QString>
@@ -16,18 +17,6 @@
 namespace kestrov {
 
 class Game;
-
-// One row of the route editor's list.
-struct RouteRow {
-    QString Text;                // "WayPoint": the planet's shown name
-    std::int32_t Tag = 0;        // the planet index
-    std::int32_t SmallIcon = 0;  // commodity + 1; 0 = no icon
-    QString Action;              // "Action": "BUY", "SELL" or "FUEL"
-    QString Quanity;             // "Quanity": "MAX", "FILL" or a number
-    QString Item;                // "Item": the commodity's name
-    QString Mark;                // fifth column: "[current]" or empty
-    bool operator==(const RouteRow&) const = default;
-};
 
 // The texts of the action codes and amounts.
 inline const QString ActionBuyText = QStringLiteral("BUY");

@@ -1,15 +1,14 @@
 #include "fleet/WaypointActions.h"
 
+#include "core/CargoHold.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "fleet/Autopilot.h"
-#include "fleet/Refuel.h"
-#include "planets/CargoQueries.h"
+#include "core/Refuel.h"
+#include "flight/TargetInfo.h"
 #include "planets/Market.h"
 #include "planets/Prices.h"
-#include "planets/TargetInfo.h"
 
 namespace kestrov {
 

@@ -1,8 +1,8 @@
 #include "flight/Catalogues.h"
 
 #include "core/Game.h"
+#include "core/Names.h"
 #include "core/Numbers.h"
-#include "fleet/Names.h"
 
 namespace kestrov {
 

@@ -2,9 +2,8 @@
 
 #include "core/Game.h"
 #include "core/GameEnd.h"
-#include "core/TickSteps.h"
 #include "flight/OwnShips.h"
-#include "planets/ScreenLists.h"
+#include "flight/ScreenLists.h"
 #include "resources/Pictures.h"
 
 namespace kestrov {
@@ -167,6 +166,19 @@ void CockpitActivated(Game& g)
 void CockpitUnloaded(Game& g)
 {
     ReturnToMenu(g);
+}
+
+void SetPilotDisplay(Game& g, std::int32_t pilot)
+{
+    CockpitState& c = g.Cockpit;
+    const bool shown = pilot != -1;
+    if (shown && g.Pilots.contains(pilot))
+        c.imgPilot = {QStringLiteral("imlCombined"), g.Pilots[pilot].Portrait};
+    else
+        c.imgPilot.clear();
+    c.imgPilotVisible = shown;
+    c.lblORDERSVisible = shown;
+    c.lblActionVisible = shown;
 }
 
 } // namespace kestrov

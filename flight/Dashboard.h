@@ -62,6 +62,10 @@ constexpr std::int32_t LidarRangeOfCell[3] = {120, 280, 800};
 constexpr int LidarScreenSide = 200;
 
 // ---- The flown ship ------------------------------------------------------------
+// The cockpit's pilot display for the flown ship: the portrait of pilot
+// `pilot` with "ORDERS" and "EXECUTE", or none of the three for -1.
+void SetPilotDisplay(Game& g, std::int32_t pilot);
+
 // A click on the ship name: the name prompt, then the new name and the
 // engine name on the dashboard.
 void RenameFlownShip(Game& g);

@@ -6,10 +6,10 @@
 #include "core/Lidar.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 #include "core/Sound.h"
 #include "flight/EnemyShots.h"
-#include "flight/Turning.h"
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "flight/SpaceView.h"
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 
 namespace kestrov {
 

@@ -4,8 +4,8 @@
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
-#include "planets/ScreenLists.h"
-#include "planets/TargetInfo.h"
+#include "flight/ScreenLists.h"
+#include "flight/TargetInfo.h"
 #include "platform/Blit.h"
 
 namespace kestrov {

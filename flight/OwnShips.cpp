@@ -5,11 +5,9 @@
 #include "core/Numbers.h"
 #include "core/PlayerNames.h"
 #include "core/ShipSprites.h"
-#include "core/TickSteps.h"
-#include "fleet/Pilots.h"
+#include "flight/Dashboard.h"
 #include "flight/SpaceView.h"
-#include "flight/Turning.h"
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 
 namespace kestrov {
 

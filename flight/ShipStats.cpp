@@ -1,8 +1,8 @@
 #include "flight/ShipStats.h"
 
+#include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "planets/CargoQueries.h"
 
 namespace kestrov {
 

@@ -6,9 +6,8 @@
 #include "core/Lidar.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "core/TickSteps.h"
-#include "flight/Turning.h"
-#include "fleet/Refuel.h"
+#include "core/Refuel.h"
+#include "core/ShipSprites.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

@@ -1,8 +1,8 @@
 #include "planets/Discovery.h"
 
 #include "core/Game.h"
-#include "planets/ScreenLists.h"
-#include "planets/TargetInfo.h"
+#include "flight/ScreenLists.h"
+#include "flight/TargetInfo.h"
 
 namespace kestrov {
 

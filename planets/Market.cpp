@@ -1,8 +1,8 @@
 #include "planets/Market.h"
 
+#include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/Purse.h"
-#include "flight/CargoHold.h"
 #include "planets/Prices.h"
 
 namespace kestrov {

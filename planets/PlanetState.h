@@ -5,7 +5,7 @@
 // frmRepair. The screens mirror these records; the rules never touch a
 // widget.
 
-#include "core/CockpitState.h"
+#include "core/PictureRef.h"
 #include "core/Currency.h"
 #include "core/WorldRecords.h"
 
@@ -76,22 +76,6 @@ struct TradeCenterState {
     // Bumped by every refill, so the screen knows when to rebuild a list.
     std::uint32_t StationVersion = 0;
     std::uint32_t ShipVersion = 0;
-};
-
-// A row of the cargo list frmCargo.ListView1: a commodity aboard the flown ship.
-struct CargoRow {
-    std::int32_t Icon = 0;   // small icon of the frmCargo.ImageList1 list: commodity + 1
-    QString Item;            // the commodity's name
-    QString Quanity;         // units aboard, a plain number
-    QString TotalPaid;       // "$###,###,###,###.00"
-    QString AveragePaid;     // the same, per unit
-    bool operator==(const CargoRow&) const = default;
-};
-
-// frmCargo, the "Cargo Hold" screen: filled by the cockpit before each showing.
-struct CargoListState {
-    QList<CargoRow> Rows;
-    QString lblSpace = QStringLiteral("Remaining Space:");
 };
 
 // frmQuanity, the purchase quantity dialog. Design values are those of a

@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Purse.h"
-#include "flight/Turning.h"
+#include "core/ShipSprites.h"
 #include "planets/Stores.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "core/Numbers.h"
 #include "core/Purse.h"
 #include "core/ShipSprites.h"
-#include "fleet/Autopilot.h"
 #include "flight/Catalogues.h"
 #include "flight/OwnShips.h"
 #include "planets/PlanetScreen.h"

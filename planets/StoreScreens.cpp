@@ -70,4 +70,10 @@ void OpenCasino(Game& g, const QString& caption)
     g.ui().OpenScreen(ScreenId::Casino);
 }
 
+// The hiring agency draws its candidates when its screen loads.
+void OpenHiringAgency(Game& g)
+{
+    g.ui().OpenScreen(ScreenId::HirePilots);
+}
+
 } // namespace kestrov

@@ -1,8 +1,7 @@
 #pragma once
 // The store screens a planet's fronts open, one entry point per store kind.
-// Each shows its store modally over the planet screen. A store that is not
-// open for business yet opens nothing; its body lives in
-// planets/StoreScreens.cpp until the store itself is built.
+// Each shows its store modally over the planet screen; the store's rules
+// live in its own module.
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "planets/Trading.h"
 
+#include "core/CargoHold.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "planets/CargoQueries.h"
 #include "planets/Market.h"
 #include "planets/Prices.h"
 #include "planets/Stores.h"

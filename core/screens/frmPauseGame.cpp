@@ -5,9 +5,7 @@
 #include "core/screens/ScreenHost.h"
 #include "core/screens/Shell.h"
 #include "core/screens/ScreenStyle.h"
-#include "core/screens/GameDriver.h"
 #include "core/screens/PictureButton.h"
-#include "flight/screens/frmMain.h"
 #include "resources/ArtStyle.h"
 
 #include <QCheckBox>

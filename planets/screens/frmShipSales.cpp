@@ -1,10 +1,10 @@
 #include "planets/screens/frmShipSales.h"
 
 #include "core/Game.h"
+#include "core/ShipSprites.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenKit.h"
 #include "core/screens/ScreenStyle.h"
-#include "flight/Turning.h"
 #include "planets/ShipSales.h"
 
 #include <QCheckBox>

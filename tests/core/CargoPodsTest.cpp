@@ -1,7 +1,7 @@
 #include "core/CargoPods.h"
 
+#include "core/CargoHold.h"
 #include "flight/ShipSystemsFixture.h"
-#include "planets/CargoQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "core/Firing.h"
 
 #include "flight/ShipSystemsFixture.h"
-#include "planets/CargoQueries.h"
 
 #include <gtest/gtest.h>
 

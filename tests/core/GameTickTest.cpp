@@ -1,11 +1,10 @@
+#include "core/CockpitLayout.h"
 #include "core/GameStart.h"
 #include "core/GameEnd.h"
 #include "core/GameTick.h"
 #include "core/Messages.h"
-#include "core/TickSteps.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
-#include "core/CockpitLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/PlayerShots.h"
+#include "flight/PlayerShots.h"
 
+#include "core/Headings.h"
 #include "flight/EnemiesFixture.h"
-#include "flight/Turning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,13 @@
 #include "fleet/Autopilot.h"
 
+#include "core/CargoHold.h"
+#include "core/CockpitLayout.h"
 #include "core/EngineServices.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
-#include "core/TickSteps.h"
-#include "planets/CargoQueries.h"
 #include "planets/Prices.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
-#include "core/CockpitLayout.h"
 
 #include <gtest/gtest.h>
 

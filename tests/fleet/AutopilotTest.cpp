@@ -2,7 +2,6 @@
 
 #include "core/EngineServices.h"
 #include "core/Headings.h"
-#include "flight/Turning.h"
 #include "fleet/FleetFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // Pilots: the candidate roll, the agency's display, hiring, firing and the
 // weekly payroll.
 #include "core/GameTick.h"
-#include "fleet/Pilots.h"
 #include "fleet/FleetFixture.h"
+#include "fleet/Pilots.h"
+#include "flight/Dashboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "fleet/WaypointActions.h"
 
+#include "core/CargoHold.h"
 #include "core/Numbers.h"
 #include "fleet/FleetFixture.h"
-#include "planets/CargoQueries.h"
 #include "planets/Prices.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
 #include "flight/ShipSystemsFixture.h"
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 
 #include <QImage>
 #include <map>

@@ -1,8 +1,8 @@
 #include "flight/NavScreen.h"
 
 #include "core/Lidar.h"
+#include "flight/TargetInfo.h"
 #include "planets/Landing.h"
-#include "planets/TargetInfo.h"
 #include "planets/TradingFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "core/Headings.h"
 #include "flight/ShipSystemsFixture.h"
 #include "flight/Turning.h"
 

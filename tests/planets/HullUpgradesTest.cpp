@@ -1,7 +1,7 @@
 #include "planets/HullUpgrades.h"
 
+#include "core/CargoHold.h"
 #include "core/SaveGame.h"
-#include "planets/CargoQueries.h"
 #include "planets/OutfitterFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "planets/Trading.h"
 
-#include "planets/CargoQueries.h"
+#include "core/CargoHold.h"
 #include "planets/TradingFixture.h"
 
 #include <gtest/gtest.h>

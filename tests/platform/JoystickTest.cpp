@@ -6,9 +6,8 @@
 #include "core/GameStart.h"
 #include "core/GameTick.h"
 #include "core/Joystick.h"
-#include "core/TickSteps.h"
-#include "platform/SdlJoystick.h"
 #include "flight/ShipSystemsFixture.h"
+#include "platform/SdlJoystick.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "core/Game.h"
 #include "core/GameTick.h"
-#include "core/TickSteps.h"
 #include "core/screens/GameDriver.h"
 #include "core/screens/ScreenHost.h"
 #include "core/screens/Shell.h"

@@ -5,10 +5,10 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenHost.h"
 #include "flight/NavScreen.h"
+#include "flight/ScreenLists.h"
 #include "flight/screens/frmCargo.h"
 #include "flight/screens/frmNav.h"
 #include "flight/screens/frmShipStats.h"
-#include "planets/ScreenLists.h"
 #include "planets/TradingFixture.h"
 
 #include <QCheckBox>

@@ -16,12 +16,12 @@
 // runs, the same words without dashes ("enemy weak", "missiles 20") written
 // into the file kestrov_playground.cmd beside the program set that situation
 // up at once; the file is removed once read.
-#include "core/Game.h"
+#include "core/CargoHold.h"
 #include "core/EngineServices.h"
+#include "core/Game.h"
 #include "core/screens/App.h"
 #include "core/screens/GameApplication.h"
 #include "core/screens/GameDriver.h"
-#include "flight/CargoHold.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "planets/ScreenLists.h"
+#include "flight/ScreenLists.h"
 
 #include "planets/Discovery.h"
 #include "planets/TradingFixture.h"

@@ -1,12 +1,11 @@
-#include "core/PlayerShots.h"
+#include "flight/PlayerShots.h"
 
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/Numbers.h"
 #include "core/Sound.h"
-#include "flight/Turning.h"
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 

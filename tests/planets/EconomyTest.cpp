@@ -1,6 +1,6 @@
-#include "core/Economy.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "planets/Economy.h"
 #include "support/TestWorld.h"
 #include "support/WorldFixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/Economy.h"
+#include "planets/Economy.h"
 
 #include "core/Game.h"
 #include "core/Messages.h"

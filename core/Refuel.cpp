@@ -1,4 +1,4 @@
-#include "fleet/Refuel.h"
+#include "core/Refuel.h"
 
 #include "core/Game.h"
 #include "core/Messages.h"

@@ -1,8 +1,8 @@
-#include "planets/ScreenLists.h"
+#include "flight/ScreenLists.h"
 
+#include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
-#include "planets/CargoQueries.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "fleet/Refuel.h"
+#include "core/Refuel.h"
 
 #include "core/Numbers.h"
 #include "planets/TradingFixture.h"

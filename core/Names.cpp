@@ -1,4 +1,4 @@
-#include "fleet/Names.h"
+#include "core/Names.h"
 
 #include "core/Game.h"
 #include "core/Numbers.h"

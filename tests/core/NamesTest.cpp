@@ -1,4 +1,4 @@
-#include "fleet/Names.h"
+#include "core/Names.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

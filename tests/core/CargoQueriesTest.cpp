@@ -1,4 +1,4 @@
-#include "planets/CargoQueries.h"
+#include "core/CargoHold.h"
 #include "planets/TradingFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "planets/TargetInfo.h"
+#include "flight/TargetInfo.h"
 
 #include "core/EngineServices.h"
 #include "core/Game.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The two lists the flight deck's screens show from the planet side: the
-// cargo screen's rows of what the flown ship carries, and the navigation
-// screen's tree of the known planets by star system.
+// The two lists the flight deck's screens show: the cargo screen's rows of
+// what the flown ship carries, and the navigation screen's tree of the known
+// planets by star system.
 
 namespace kestrov {
 
