@@ -1,5 +1,6 @@
 #include "planets/ShipSales.h"
 
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Purse.h"
