@@ -4,7 +4,6 @@
 // list frmCargo. The screens mirror these records; the rules never touch a
 // widget.
 
-#include "core/CockpitState.h"
 #include "core/PictureRef.h"
 
 #include <QImage>

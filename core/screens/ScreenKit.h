@@ -4,7 +4,7 @@
 // that is activated once, when it is first shown. The look, fonts and
 // labels come from ScreenStyle.h.
 
-#include "core/CockpitState.h"
+#include "core/PictureRef.h"
 
 #include <QDialog>
 #include <QIcon>
