@@ -36,4 +36,17 @@ struct GameClock {
     bool Quitting = false;
 };
 
+// Sets one of the clock's "in progress" flags (TickInProgress, GameEnding)
+// for as long as the scope that made it runs, however that scope is left.
+class InProgress {
+public:
+    explicit InProgress(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InProgress() { flag_ = false; }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
+
+private:
+    bool& flag_;
+};
+
 } // namespace kestrov

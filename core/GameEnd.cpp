@@ -9,18 +9,6 @@ namespace kestrov {
 
 namespace {
 
-// Marks the end of a game in progress for as long as it runs.
-class GameEnding {
-public:
-    explicit GameEnding(Game& g) : g_(g) { g_.Clock.GameEnding = true; }
-    ~GameEnding() { g_.Clock.GameEnding = false; }
-    GameEnding(const GameEnding&) = delete;
-    GameEnding& operator=(const GameEnding&) = delete;
-
-private:
-    Game& g_;
-};
-
 // Runs one step of ReturnToMenu; a step that fails is noted in `failures`
 // and skipped, so that the game still ends.
 template <class F>
@@ -48,7 +36,7 @@ void ReturnToMenu(Game& g)
         return; // this end of a game has been handled
     std::string failures;
     {
-        GameEnding ending(g);
+        const InProgress ending(g.Clock.GameEnding);
         Attempt(failures, [&] { StopEngineSound(g); });
         // The game's screens go; the cockpit goes last.
         for (ScreenId s : {ScreenId::Client, ScreenId::World, ScreenId::PlanetTrade, ScreenId::Planet,

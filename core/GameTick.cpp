@@ -1,22 +1,22 @@
 #include "core/GameTick.h"
 
 #include "core/CargoPods.h"
-#include "planets/Economy.h"
 #include "core/Game.h"
+#include "core/Joystick.h"
 #include "core/JumpGates.h"
 #include "core/Lidar.h"
 #include "core/Messages.h"
-#include "flight/PlayerShots.h"
-#include "core/Joystick.h"
 #include "fleet/Autopilot.h"
+#include "fleet/Pilots.h"
 #include "flight/Enemies.h"
 #include "flight/EnemyShots.h"
 #include "flight/EngineNews.h"
 #include "flight/NavScreen.h"
+#include "flight/PlayerShots.h"
 #include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/Turning.h"
-#include "fleet/Pilots.h"
+#include "planets/Economy.h"
 #include "planets/Landing.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
@@ -24,18 +24,6 @@
 namespace kestrov {
 
 namespace {
-
-// Marks the tick in progress for as long as it runs.
-class TickInProgress {
-public:
-    explicit TickInProgress(Game& g) : g_(g) { g_.Clock.TickInProgress = true; }
-    ~TickInProgress() { g_.Clock.TickInProgress = false; }
-    TickInProgress(const TickInProgress&) = delete;
-    TickInProgress& operator=(const TickInProgress&) = delete;
-
-private:
-    Game& g_;
-};
 
 // The navigation map is redrawn from nothing every tick.
 void ClearNavBuffer(Game& g)
@@ -174,7 +162,7 @@ void GameTick(Game& g)
         ++g.Clock.TicksDropped;
         return;
     }
-    TickInProgress running(g);
+    const InProgress running(g.Clock.TickInProgress);
     for (TickStep step : TickSteps) {
         step(g);
         if (g.GameStopped == 1) {

@@ -10,11 +10,14 @@
 // what they store, so the name the player sees is the name a save keeps.
 // Trimming is each entry's own affair.
 
+#include "core/RecordFile.h"
+
 #include <QString>
 
 namespace kestrov {
 
-constexpr int MaxNameLength = 126;
+// A name is one text record of the saved game.
+constexpr int MaxNameLength = MaxRecordText;
 
 // The typed text without the characters a saved game cannot hold, cut to
 // MaxNameLength characters.

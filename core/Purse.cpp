@@ -2,6 +2,7 @@
 
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/Numbers.h"
 
 namespace kestrov {
 
@@ -23,6 +24,26 @@ bool RefuseShortCash(Game& g, Currency amount, const QString& refusal)
         return false;
     g.ui().MessageBox(refusal);
     return true;
+}
+
+bool RefuseAmountPastRange(Game& g, Currency charge)
+{
+    const Currency after = g.Cash - charge;
+    if (!charge.atLimit() && (charge == Currency() || !after.atLimit()))
+        return false;
+    if (charge > Currency() && charge.atLimit()) {
+        g.ui().MessageBox(QStringLiteral("That costs more than any cash can hold!"));
+    } else {
+        const Currency end = charge > Currency() ? Currency::Min() : Currency::Max();
+        g.ui().MessageBox(QStringLiteral("Your cash can't go past ")
+                          + FormatMoney(end) + QStringLiteral("!"));
+    }
+    return true;
+}
+
+bool RefuseCharge(Game& g, Currency charge, const QString& refusal)
+{
+    return RefuseShortCash(g, charge, refusal) || RefuseAmountPastRange(g, charge);
 }
 
 bool PayOrRefuse(Game& g, Currency amount, const QString& refusal)

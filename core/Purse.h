@@ -4,7 +4,7 @@
 // casino's shows the new amount at once on the cockpit's and the trade
 // center's cash labels (UpdateCashDisplay). A sum past money's range stops
 // at its end (Currency); the stores refuse such a deal before paying
-// (RefuseAmountPastRange, planets/Stores.h).
+// (RefuseAmountPastRange).
 
 #include "core/Currency.h"
 
@@ -22,6 +22,16 @@ void Receive(Game& g, Currency amount);
 // When the cash is less than amount, shows refusal in a message box and
 // answers true; the caller then changes nothing.
 bool RefuseShortCash(Game& g, Currency amount, const QString& refusal);
+// Money's range at the stores and the trade center. charge is what a deal
+// takes from the cash (negative when it pays the player). A charge at the
+// range's end is more than any cash pays ("That costs more than any cash
+// can hold!"), and a deal that would take the cash to an end is refused
+// ("Your cash can't go past $900,000,000,000,000.00!"). Shows the message
+// box and answers true when it refuses; the caller then changes nothing.
+bool RefuseAmountPastRange(Game& g, Currency charge);
+// A store's charge: RefuseShortCash with its refusal, then
+// RefuseAmountPastRange. True when either refused.
+bool RefuseCharge(Game& g, Currency charge, const QString& refusal);
 // Pays amount when the cash covers it (cash >= amount) and answers true;
 // otherwise shows refusal in a message box, changes nothing and answers
 // false.

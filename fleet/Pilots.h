@@ -48,7 +48,7 @@ void FirePilot(Game& g, std::int32_t pilot);
 // Every sixth game day: each hired pilot in slot order is paid when the cash
 // is strictly greater than the salary, otherwise quits with
 // "<nickname> just quit! (not enough cash for payroll!)". A payroll that
-// paid anything adds "Weekly Payroll: $###,###,###.00".
+// paid anything adds "Weekly Payroll: " and the sum (FormatMoney).
 void WeeklyPayroll(Game& g);
 
 // ---- The hiring agency frmHirePilots ----------------------------------------

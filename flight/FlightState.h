@@ -71,7 +71,7 @@ struct CargoRow {
     std::int32_t Icon = 0;   // small icon of the frmCargo.ImageList1 list: commodity + 1
     QString Item;            // the commodity's name
     QString Quanity;         // units aboard, a plain number
-    QString TotalPaid;       // "$###,###,###,###.00"
+    QString TotalPaid;       // FormatMoney
     QString AveragePaid;     // the same, per unit
     bool operator==(const CargoRow&) const = default;
 };

@@ -9,7 +9,7 @@ class Game;
 
 // frmCargo's rows: one per commodity aboard the flown ship, in commodity
 // order, with its units, the total paid and the average paid per unit
-// ("$###,###,###,###.00"; units picked up from cargo pods count at 0).
+// (FormatMoney; units picked up from cargo pods count at 0).
 void FillCargoList(Game& g);
 
 // frmNav's planet tree, rebuilt while the navigation screen is open (closed,

@@ -125,8 +125,7 @@ bool BuyEngine(Game& g)
 {
     const Engine& engine = g.Engines[g.Outfitters.Engines.ShownEngine];
     const Currency price = CataloguePrice(g, engine, g.CurPlanet);
-    if (RefuseShortCash(g, price, QStringLiteral("You don't have enough cash for this engine!"))
-        || RefuseAmountPastRange(g, price))
+    if (RefuseCharge(g, price, QStringLiteral("You don't have enough cash for this engine!")))
         return false;
     Pay(g, price);
     Ship& ship = g.flown();

@@ -184,10 +184,9 @@ bool BuyShip(Game& g)
     Currency cost = CataloguePrice(g, g.ShipModels[model], g.CurPlanet).roundedToUnits();
     if (tradeIn)
         cost = (cost - st.TradeInValue).roundedToUnits();
-    if (RefuseShortCash(g, cost,
-                        QStringLiteral("You need an additional ") + FormatMoney(cost - g.Cash)
-                            + QStringLiteral(" to purchase this ship."))
-        || RefuseAmountPastRange(g, cost))
+    if (RefuseCharge(g, cost,
+                     QStringLiteral("You need an additional ") + FormatMoney(cost - g.Cash)
+                         + QStringLiteral(" to purchase this ship.")))
         return false;
     if (tradeIn)
         FreeShipSlot(g, g.CurShip);

@@ -105,21 +105,6 @@ QString StoreCashCaption(const Game& g)
     return QStringLiteral("cash: ") + FormatMoney(g.Cash);
 }
 
-bool RefuseAmountPastRange(Game& g, Currency charge)
-{
-    const Currency after = g.Cash - charge;
-    if (!charge.atLimit() && (charge == Currency() || !after.atLimit()))
-        return false;
-    if (charge > Currency() && charge.atLimit()) {
-        g.ui().MessageBox(QStringLiteral("That costs more than any cash can hold!"));
-    } else {
-        const Currency end = charge > Currency() ? Currency::Min() : Currency::Max();
-        g.ui().MessageBox(QStringLiteral("Your cash can't go past ")
-                          + FormatMoney(end) + QStringLiteral("!"));
-    }
-    return true;
-}
-
 void BuildPlanetStores(Game& g)
 {
     for (Planet& planet : g.Planets) {

@@ -2,8 +2,6 @@
 // The 15 store fronts of every planet, decided once when the world is made:
 // which slots hold a store, its name, picture, kind and engine maker filter.
 
-#include "core/Currency.h"
-
 #include <QString>
 #include <cstdint>
 
@@ -36,14 +34,6 @@ constexpr std::int32_t MakerFilterNexstar = 3;   // "Nexstar Aerospace" only
 // The cash line at the bottom of every store screen:
 // "cash: " + FormatMoney(Cash).
 QString StoreCashCaption(const Game& g);
-
-// Money's range at the stores and the trade center. charge is what a deal
-// takes from the cash (negative when it pays the player). A charge at the
-// range's end is more than any cash pays ("That costs more than any cash
-// can hold!"), and a deal that would take the cash to an end is refused
-// ("Your cash can't go past $900,000,000,000,000.00!"). Shows the message
-// box and answers true when it refuses; the caller then changes nothing.
-bool RefuseAmountPastRange(Game& g, Currency charge);
 
 // Builds the 15 stores of each of the 41 planets from their kinds, centre
 // flags and true names; store names draw fresh generated names.

@@ -4,9 +4,9 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/Purse.h"
 #include "planets/Market.h"
 #include "planets/Prices.h"
-#include "planets/Stores.h"
 
 #include <algorithm>
 

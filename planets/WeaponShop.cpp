@@ -62,8 +62,7 @@ bool BuyWeapon(Game& g)
 {
     const std::int32_t k = g.Outfitters.WeaponShop.ShownWeapon;
     const Currency price = CataloguePrice(g, g.Weapons[k], g.CurPlanet);
-    if (RefuseShortCash(g, price, QStringLiteral("You don't have enough cash for this weapon!"))
-        || RefuseAmountPastRange(g, price))
+    if (RefuseCharge(g, price, QStringLiteral("You don't have enough cash for this weapon!")))
         return false;
     Pay(g, price);
     Ship& ship = g.flown();

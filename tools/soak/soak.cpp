@@ -187,7 +187,8 @@ private:
         } else if (r < 0.1438) {
             RenameFlownShip(g);
         } else if (r < 0.1440) {
-            // At a gate with the landing system on, the jump screen opens.
+            // A gate picked as the jump screen picks it: flying onto a gate
+            // by chance is too rare to see the other systems.
             if (JumpThroughGate(g, Pick(JumpGateCount)))
                 ++jumps;
         }
@@ -248,6 +249,11 @@ void SoakUi::OpenScreen(ScreenId screen)
             ShowNextCandidate(g);
         if (soak_.Draw() < 0.7 && HireCandidateOnView(g))
             ++soak_.hires;
+        break;
+    case ScreenId::JumpGate:
+        // The ship is on a gate: a gate picked, or the screen cancelled.
+        if (soak_.Draw() < 0.8 && JumpThroughGate(g, soak_.Pick(JumpGateCount)))
+            ++soak_.jumps;
         break;
     case ScreenId::GetName:
         g.GetName.txtName = KeptName(soak_.TypedName()); // the box keeps what a save can hold
