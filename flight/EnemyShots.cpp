@@ -13,9 +13,8 @@ namespace kestrov {
 
 namespace {
 
-// The enemies' plasma: picture 2 of the energy-shot sprites.
+// The enemies' plasma: the energy-shot picture no gun of the player draws.
 const QString ShotList = QStringLiteral("weapon1");
-constexpr int PlasmaPicture = 2;
 
 // The hit box reaches this far past the upper-left quarter of the sprite.
 constexpr double HitMargin = 2;
@@ -65,7 +64,7 @@ void MoveEnemyShots(Game& g)
             && ship.PosY - HitMargin < e.ShotY && e.ShotY < ship.PosY + h + HitMargin)
             Hit(g, e);
         if (e.ShotY >= 0 && e.ShotX >= 0)
-            TransparentBlt(g.viewBuffer(), CLng(e.ShotX), CLng(e.ShotY), Pictures().picture(ShotList, PlasmaPicture));
+            TransparentBlt(g.viewBuffer(), CLng(e.ShotX), CLng(e.ShotY), Pictures().picture(ShotList, EnemyShotPicture));
         e.ShotLife += 1;
         if (e.ShotLife > EnemyShotLastLife)
             e.ShotLife = 0;

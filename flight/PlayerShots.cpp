@@ -88,7 +88,7 @@ void Draw(Game& g, const Shot& s)
         picture = s.Heading;
     } else {
         list = &EnergyShotList;
-        picture = s.Kind;
+        picture = WeaponShotPicture(s.Kind);
     }
     if (picture < 1 || picture > Pictures().count(*list))
         return;

@@ -4,6 +4,7 @@
 
 #include "resources/ArtLists.h"
 #include "resources/ArtStyle.h"
+#include "resources/Pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -181,10 +182,10 @@ QImage BoltPicture(const Bolt& b)
     });
 }
 
-// The enemies' plasma (also the Anaconda 50's shot): a hollow ring of red
-// fire round a small orange-hot heart, with a dark gap between the two, so
-// incoming fire is told from the player's round green, blue and violet balls
-// by its colour and by its shape.
+// The enemies' plasma, which no gun of the player fires: a hollow ring of
+// red fire round a small orange-hot heart, with a dark gap between the two,
+// so incoming fire is told from the player's round green, teal, blue and
+// violet balls by its colour and by its shape.
 QImage HostilePlasma()
 {
     const QColor red = pal::LampRed;
@@ -221,18 +222,20 @@ QImage HostilePlasma()
 
 QList<QImage> EnergyShots()
 {
-    // Weapons 1..7: Anaconda 30 and 80 (plasma, green), Cobra 120 and 180
-    // (ion, blue), M11 and M11R (tachyon, violet). Picture 2, the Anaconda
-    // 50's, is the one every enemy fires: it is drawn apart (HostilePlasma).
+    // Weapons 1..7: Anaconda 30, 50 and 80 (plasma: green, teal, yellow-
+    // green), Cobra 120 and 180 (ion, blue), M11 and M11R (tachyon, violet).
+    // After them the enemies' plasma, drawn apart (HostilePlasma).
     const Bolt bolts[] = {
-        {QColor(120, 255, 110), 1.6, 5.0, 0, 0}, {QColor(190, 255, 80), 2.2, 7.0, 1, 0},
-        {QColor(90, 200, 255), 2.0, 6.5, 0, 4},  {QColor(110, 170, 255), 2.4, 7.5, 2, 4},
-        {QColor(230, 110, 255), 2.0, 7.0, 0, 6}, {QColor(255, 130, 220), 1.6, 6.0, 0, 6},
+        {QColor(120, 255, 110), 1.6, 5.0, 0, 0}, {QColor(60, 240, 205), 1.9, 6.0, 0, 0},
+        {QColor(190, 255, 80), 2.2, 7.0, 1, 0},  {QColor(90, 200, 255), 2.0, 6.5, 0, 4},
+        {QColor(110, 170, 255), 2.4, 7.5, 2, 4}, {QColor(230, 110, 255), 2.0, 7.0, 0, 6},
+        {QColor(255, 130, 220), 1.6, 6.0, 0, 6},
     };
+    static_assert(std::size(bolts) == WeaponShotPictures);
     QList<QImage> shots;
-    shots << BoltPicture(bolts[0]) << HostilePlasma();
-    for (std::size_t k = 1; k < std::size(bolts); ++k)
-        shots << BoltPicture(bolts[k]);
+    for (const Bolt& bolt : bolts)
+        shots << BoltPicture(bolt);
+    shots << HostilePlasma(); // EnemyShotPicture
     return shots;
 }
 

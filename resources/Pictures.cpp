@@ -41,7 +41,7 @@ const ListEntry kLists[] = {
     {"ship6", 49, [] { return art::ShipSprites(5); }},
     {"imlLargeShips", 5, art::LargeShips},
     {"enemy1", 47, art::Explosion},
-    {"weapon1", 7, art::EnergyShots},
+    {"weapon1", EnemyShotPicture, art::EnergyShots},
     {"imlMissle1", 49, art::MissileSprites},
     {"imlSt1", 29, art::PlanetGlobes},
     {"imlHt1", 11, art::JumpGate},

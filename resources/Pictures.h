@@ -25,7 +25,9 @@
 //   enemy1: 47 x 72x72           explosion, frames 1..46 used; the blast is
 //                                centred on (40, 40), the ship sprite's centre
 //                                when drawn 24 pixels up and left of it
-//   weapon1: 7 x 16x16           energy shots, picture k = weapon kind k
+//   weapon1: 8 x 16x16           energy shots: picture k = the shot of weapon
+//                                kind k (1..7); 8 the enemies' plasma, which
+//                                no gun fires (see WeaponShotPicture below)
 //   imlMissle1: 49 x 24x24       missiles, picture k = heading k
 //   imlSt1: 29                   planets: 1 and 29 are 98x98, 2..28 100x100,
 //                                picture p + 1 for planet p
@@ -108,9 +110,23 @@
 
 #include <functional>
 
+#include <cstdint>
+
 class QPainter;
 
 namespace kestrov {
+
+// The energy shots of weapon1: the guns' shots first, one per weapon kind,
+// then the enemies' plasma, a picture of its own that no gun draws, so the
+// player's fire never looks like incoming fire.
+constexpr int WeaponShotPictures = 7;
+constexpr int EnemyShotPicture = WeaponShotPictures + 1;
+// The picture of an energy shot of weapon kind `kind` (Shot.Kind): the kind
+// itself for 1..WeaponShotPictures, else 0, no picture.
+constexpr int WeaponShotPicture(std::int32_t kind)
+{
+    return kind >= 1 && kind <= WeaponShotPictures ? kind : 0;
+}
 
 class PictureRegistry {
 public:

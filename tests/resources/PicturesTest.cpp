@@ -30,7 +30,7 @@ const Shape kShapes[] = {
     {"clientShip", 1, 95, 105},     {"picButtons", 10, 80, 28},    {"ship1", 49, 32, 32},
     {"ship2", 49, 32, 32},          {"ship3", 49, 32, 32},         {"ship4", 49, 32, 32},
     {"ship5", 49, 98, 98},          {"ship6", 49, 32, 32},         {"imlLargeShips", 5, 128, 96},
-    {"enemy1", 47, 72, 72},         {"weapon1", 7, 16, 16},        {"imlMissle1", 49, 24, 24},
+    {"enemy1", 47, 72, 72},         {"weapon1", 8, 16, 16},        {"imlMissle1", 49, 24, 24},
     {"imlHt1", 11, 98, 98},         {"imlSun", 2, 98, 98},         {"imlCargo", 11, 32, 32},
     {"imlLidarScreen", 1, 100, 100}, {"lidar", 1, 202, 224},       {"imgPower", 2, 34, 18},
     {"imgLidarRange", 3, 90, 18},   {"imgTitleBarLogo", 1, 160, 22}, {"imgMin", 1, 18, 18},
@@ -362,23 +362,39 @@ ShotLight LightBetween(const QImage& shot, double from, double to)
     return light;
 }
 
-// Picture 2 of the energy shots is the enemies' plasma: the one red shot
-// and the one hollow ring, so incoming fire is told from any player's gun by
-// colour and by shape.
-TEST(EnergyShots, TheEnemiesPlasmaIsTheOneRedRing)
+// The enemies' plasma is the one red shot and the one hollow ring, so
+// incoming fire is told from any player's gun by colour and by shape; every
+// gun's shot, the Anaconda 50's (picture 2) among them, is a solid ball.
+TEST(EnergyShots, TheEnemiesPlasmaIsTheOneRedRingAndEveryGunFiresABall)
 {
-    for (int k = 1; k <= 7; ++k) {
+    using kestrov::EnemyShotPicture;
+    ASSERT_EQ(Pictures().count("weapon1"), EnemyShotPicture);
+    for (int k = 1; k <= EnemyShotPicture; ++k) {
         const QImage& shot = Pictures().picture("weapon1", k);
         const ShotLight all = LightBetween(shot, 0, 8);
         const bool red = all.red > 2.5 * std::max(all.green, all.blue);
         const ShotLight gap = LightBetween(shot, 2.4, 3.4);
         const ShotLight ring = LightBetween(shot, 4.0, 5.2);
         const bool hollow = ring.alpha > 1.3 * gap.alpha;
-        EXPECT_EQ(red, k == 2) << "picture " << k;
-        EXPECT_EQ(hollow, k == 2) << "picture " << k << ": gap " << gap.alpha << ", ring " << ring.alpha;
+        EXPECT_EQ(red, k == EnemyShotPicture) << "picture " << k;
+        EXPECT_EQ(hollow, k == EnemyShotPicture) << "picture " << k << ": gap " << gap.alpha << ", ring " << ring.alpha;
+        // A hot heart: a gun's ball, and inside the enemies' ring.
+        EXPECT_GT(qAlpha(shot.pixel(8, 8)), 200) << "picture " << k;
+        for (int other = 1; other < k; ++other)
+            EXPECT_FALSE(shot == Pictures().picture("weapon1", other)) << "pictures " << other << " and " << k;
     }
-    // A hot heart inside the ring.
-    EXPECT_GT(qAlpha(Pictures().picture("weapon1", 2).pixel(8, 8)), 200);
+}
+
+TEST(EnergyShots, EveryWeaponKindHasItsOwnPictureAndNoneIsTheEnemies)
+{
+    using kestrov::EnemyShotPicture;
+    using kestrov::WeaponShotPicture;
+    using kestrov::WeaponShotPictures;
+    for (int kind = 1; kind <= WeaponShotPictures; ++kind)
+        EXPECT_EQ(WeaponShotPicture(kind), kind);
+    // Kinds no gun has (a missile is 0) draw no energy shot.
+    for (int kind : {-1, 0, WeaponShotPictures + 1, EnemyShotPicture, 1000})
+        EXPECT_EQ(WeaponShotPicture(kind), 0) << kind;
 }
 
 TEST(Animations, EveryFrameMoves)
