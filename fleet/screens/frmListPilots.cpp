@@ -34,7 +34,6 @@ frmListPilots::frmListPilots(Game& g) : QDialog(nullptr), g_(g)
                               QStringLiteral("Salary (weekly)"), QStringLiteral("Ship")}, this);
     ListView1_->setGeometry(ListView1At);
     ListView1_->setIconSize(QSize(24, 24));
-    FitColumns(ListView1_, 1); // a long real name is cut; the salary and ship stay whole
 
     cmdFire_ = new TextButton(QStringLiteral("Fire"), this);
     cmdFire_->setGeometry(CmdFireAt);
@@ -62,6 +61,14 @@ frmListPilots::frmListPilots(Game& g) : QDialog(nullptr), g_(g)
     // Form_Load: the hired pilots.
     LoadPilotRoster(g_);
     fillList();
+    // The columns fit the pilots hired when the roster opens and stay put as
+    // rows go; the salaries show whole, and long names are cut so that every
+    // column stays in view.
+    QList<QStringList> widest(4);
+    for (const PilotRow& row : g_.PilotRoster.Rows)
+        for (int column = 0; const QString& text : {row.Text, row.RealName, row.Salary, row.ShipName})
+            widest[column++] << text;
+    FitColumnsWithin(ListView1_, widest, {0, 1, 3});
     CentreOnScreen(this);
     ListView1_->setFocus();
 }

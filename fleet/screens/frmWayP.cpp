@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <limits>
+
 namespace kestrov {
 
 namespace {
@@ -35,6 +37,17 @@ const QString IconList = QStringLiteral("frmCargo.ImageList1");
 const QString LampList = QStringLiteral("frmWayP.imgIndSrc");
 const QString PresetTip = QStringLiteral("Click to load saved route, right-click to save");
 
+// No amount a waypoint holds (a 32-bit number, shown in plain digits) is
+// wider in the list's font than a minus and ten of the font's widest digit.
+QString WidestAmountText(const QFontMetrics& metrics)
+{
+    QChar widest = u'0';
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    return QStringLiteral("-") + QString(std::numeric_limits<std::int32_t>::digits10 + 1, widest);
+}
+
 } // namespace
 
 frmWayP::frmWayP(Game& g) : QDialog(nullptr), g_(g)
@@ -56,13 +69,20 @@ frmWayP::frmWayP(Game& g) : QDialog(nullptr), g_(g)
     ListView1_->setAllColumnsShowFocus(true);
     ListView1_->header()->setSectionsClickable(false); // the list is never sorted
     // The orders' columns hold every action, amount and commodity whole from
-    // the start; a long waypoint name is cut.
+    // the start; the waypoint column is as wide as the longest planet name
+    // needs, and cuts a name only where the orders leave it less room.
+    ListView1_->ensurePolished();
+    QStringList planets;
+    for (std::int32_t p = 0; p <= g_.Planets.ub(); ++p)
+        planets << g_.Planets[p].Name;
     QStringList items;
     for (std::int32_t c = 0; c <= g_.Commodities.ub(); ++c)
         items << g_.Commodities[c].Name;
-    FitColumns(ListView1_, 0,
-               {{}, {ActionBuyText, ActionSellText, ActionFuelText},
-                {AmountMaxText, FuelStopAmountText, QStringLiteral("88888")}, items, {CurrentMarkText}});
+    FitColumnsWithin(ListView1_,
+                     {planets, {ActionBuyText, ActionSellText, ActionFuelText},
+                      {AmountMaxText, FuelStopAmountText, WidestAmountText(ListView1_->fontMetrics())}, items,
+                      {CurrentMarkText}},
+                     {0});
     connect(ListView1_, &QTreeWidget::itemSelectionChanged, this, &frmWayP::storeSelection);
 
     PictureButton** buttons[6] = {&cmdAdd_, &cmdAddFuel_, &cmdDelete_, &cmdClearAll_, &cmdUP_, &cmdDN_};

@@ -3,10 +3,12 @@
 // the start and do not move, the waypoint dialog's caption and amount box
 // stand out on any planet, and the shipyard's captions take one line each.
 #include "core/Game.h"
+#include "core/PlayerNames.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/ScreenHost.h"
 #include "core/screens/ScreenStyle.h"
 #include "fleet/Routes.h"
+#include "fleet/screens/FleetLook.h"
 #include "fleet/screens/frmHirePilots.h"
 #include "fleet/screens/frmListPilots.h"
 #include "fleet/screens/frmWayP.h"
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <tuple>
 #include <memory>
 
 using namespace kestrov;
@@ -172,6 +176,7 @@ TEST(TextButtons, ShowTheirWordsOnADarkPlateAndEveryStateDiffers)
 TEST(FittedColumns, TheRouteEditorsColumnsHoldEveryOrderAndStayAsRowsComeAndGo)
 {
     Crew x;
+    x.g->Planets[3].Name = QStringLiteral("Extraordinarily Long Named Outpost of the Rim");
     frmWayP editor(*x.g);
     ApplyScreenFrame(editor, ScreenId::RouteEditor);
     editor.show();
@@ -192,17 +197,14 @@ TEST(FittedColumns, TheRouteEditorsColumnsHoldEveryOrderAndStayAsRowsComeAndGo)
     for (int c = 1; c < orders.size(); ++c)
         for (const QString& text : orders[c])
             EXPECT_GE(empty[c], list.fontMetrics().horizontalAdvance(text) + 6) << c << " " << text.toStdString();
-    // The waypoint's name takes the rest, a scroll bar's room kept: nothing
-    // runs past the view.
+    // Nothing runs past the view.
     int total = 0;
     for (int w : empty)
         total += w;
     EXPECT_LE(total, list.viewport()->width());
-    EXPECT_GT(empty[0], 100);
 
     // A route of every kind of order, long names among them: the columns
     // are those of the empty list, and stay as rows are cleared and loaded.
-    x.g->Planets[3].Name = QStringLiteral("Extraordinarily Long Named Outpost of the Rim");
     Route& route = x.g->flown().Route;
     route.Count = 30;
     route.Waypoints.redim(route.Count - 1);
@@ -228,6 +230,86 @@ TEST(FittedColumns, TheRouteEditorsColumnsHoldEveryOrderAndStayAsRowsComeAndGo)
     EXPECT_EQ(Widths(rows), empty);
     full.hide();
     editor.hide();
+}
+
+// Whether the list shows `text` whole in a cell `width` pixels wide (the
+// style keeps a few pixels of margin each side), as the list cuts it.
+bool ShownWhole(const QTreeView& list, const QString& text, int width)
+{
+    return list.fontMetrics().elidedText(text, list.textElideMode(), width - 6) == text;
+}
+
+// Every amount a waypoint can hold shows whole, the least and the greatest
+// alike, and the waypoint column is as wide as the longest planet name needs.
+TEST(FittedColumns, TheRouteEditorShowsEveryAmountWholeAndTheWaypointsNoWiderThanTheirNames)
+{
+    KESTROV_REQUIRE_GAME_FONTS();
+    Crew x;
+    Route& route = x.g->flown().Route;
+    route.Count = 2;
+    route.Waypoints.redim(1);
+    route.Waypoints[0] = Waypoint{1, ActionBuy, std::numeric_limits<std::int32_t>::min(), 2};
+    route.Waypoints[1] = Waypoint{2, ActionSell, std::numeric_limits<std::int32_t>::max(), 3};
+    frmWayP editor(*x.g);
+    ApplyScreenFrame(editor, ScreenId::RouteEditor);
+    editor.show();
+    const QTreeWidget& list = *editor.ListView1();
+    const QList<int> widths = Widths(list);
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    for (const auto& [row, text] : {std::pair{0, "-2147483648"}, std::pair{1, "2147483647"}}) {
+        EXPECT_EQ(list.topLevelItem(row)->text(2), text);
+        EXPECT_TRUE(ShownWhole(list, text, widths[2])) << text << " in " << widths[2];
+    }
+
+    int longest = 0;
+    for (std::int32_t p = 0; p <= x.g->Planets.ub(); ++p)
+        longest = std::max(longest, list.fontMetrics().horizontalAdvance(x.g->Planets[p].Name));
+    const int icon = list.iconSize().width();
+    EXPECT_GE(widths[0], longest + icon + 6);  // every name whole
+    EXPECT_LE(widths[0], longest + icon + 16); // and no wider than that needs
+    editor.hide();
+}
+
+// The roster with the longest names a pilot, a ship and a saved game can
+// hold: every column stays inside the list, the salary shows whole, and the
+// long names are cut with "…".
+TEST(FittedColumns, ThePilotRosterKeepsEveryColumnInViewWithTheLongestNames)
+{
+    KESTROV_REQUIRE_GAME_FONTS();
+    const QString longest(MaxNameLength, u'W');
+    for (const auto& [nick, real, ship] : {std::tuple{true, true, true}, std::tuple{true, false, false},
+                                           std::tuple{false, true, false}, std::tuple{false, false, true}}) {
+        Crew x;
+        Pilot& p = x.g->Pilots[0];
+        if (nick)
+            p.NickName = longest;
+        if (real)
+            p.RealName = longest;
+        if (ship)
+            x.g->Ships[0].Name = longest;
+        p.Salary = Currency(123456789);
+        frmListPilots roster(*x.g);
+        ApplyScreenFrame(roster, ScreenId::ListPilots);
+        roster.show();
+        const QTreeWidget& list = *roster.ListView1();
+        const QHeaderView& header = *list.header();
+        ASSERT_EQ(list.topLevelItemCount(), 1);
+        const QTreeWidgetItem& row = *list.topLevelItem(0);
+        for (int c = 0; c < header.count(); ++c)
+            EXPECT_LE(header.sectionViewportPosition(c) + header.sectionSize(c), list.viewport()->width())
+                << "column " << c << " of " << nick << real << ship;
+        EXPECT_TRUE(ShownWhole(list, row.text(2), header.sectionSize(2))) << row.text(2).toStdString();
+        for (const auto& [column, cut] : {std::pair{0, nick}, std::pair{1, real}, std::pair{3, ship}}) {
+            const int room = header.sectionSize(column) - (column == 0 ? list.iconSize().width() + 4 : 0);
+            EXPECT_EQ(row.text(column), cut ? longest : row.text(column));
+            EXPECT_EQ(!ShownWhole(list, row.text(column), room), cut) << "column " << column;
+            if (cut) {
+                const QString shown = list.fontMetrics().elidedText(row.text(column), list.textElideMode(), room - 6);
+                EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+            }
+        }
+        roster.hide();
+    }
 }
 
 TEST(FittedColumns, ThePriceIndexKeepsEveryFigureBesideItsPlanet)
