@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/SaveGame.h"
+#include "flight/Catalogues.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -95,6 +96,16 @@ TEST(NewGame, FirstShipIsReadyAndHasNoTarget)
         EXPECT_EQ(ship.EngineMaker, engine.Maker);
     }
     EXPECT_FALSE(g->Ships[1].inUse()); // slot 1 stays free
+}
+
+// The first ship is fitted as the shipyard fits a new ship of model 0; only
+// its purchase date is its own.
+TEST(NewGame, FirstShipIsTheYardsShipOfModelZero)
+{
+    auto g = NewGame();
+    Ship expected = NewShipOfModel(*g, 0);
+    expected.PurchaseDate = FirstShipPurchaseDate;
+    EXPECT_TRUE(g->Ships[0] == expected);
 }
 
 TEST(NewGame, CashDateAndCounters)
