@@ -219,14 +219,14 @@ void BuildFreshWorld(Game& g)
 }
 
 // The cash labels, the full progress bar, no target. Also clears a target
-// read from a saved game, whose name the switch to the loaded flown ship has
-// just shown: the destination label reads "[no target]", as in a new game.
+// read from a saved game; the destination label keeps the name the switch
+// to the loaded flown ship has just shown (it reads "[no target]" only while
+// the map is open), and the destination point stays that target's.
 void FinishWorld(Game& g)
 {
     UpdateCashDisplay(g);
     Progress(g, ProgressSteps);
     ClearTarget(g);
-    g.Cockpit.lblNAV = NoTarget;
     g.GameStopped = 0;
 }
 
