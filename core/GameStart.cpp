@@ -108,37 +108,15 @@ void ResetCatalogues(Game& g)
     g.Pilots.redim(0);
 }
 
-// The fleet: ship 0 of model 0 at the view centre, slot 1 free.
+// The fleet: ship 0, a new ship of model 0 bought long ago, flown, without
+// a target; slot 1 free.
 void CreateFirstShip(Game& g)
 {
     g.CurShip = 0;
     g.Ships.redim(1);
-    Ship& ship = g.Ships[g.CurShip];
-    const ShipModel& model = g.ShipModels[0];
-    ship.Model = 0;
-    ship.Pilot = -1;
-    ship.FuelCapacity = model.FuelCapacity;
-    ship.Fuel = model.FuelCapacity;
-    ship.PosX = g.ViewSize / 2.0 - 16 + 100;
-    ship.PosY = ship.PosX;
-    ship.VelY = 0;
-    ship.VelX = 0;
-    ship.Shields = 100;
-    ship.WeaponCharge = 100;
-    ship.Heading = 1;
-    ship.Hull = model.MaxHull;
-    ship.CargoUB = model.CargoUB;
-    ship.Cargo.redim(ship.CargoUB);
+    Ship ship = NewShipOfModel(g, 0);
     ship.PurchaseDate = FirstShipPurchaseDate;
-    ship.Route.Count = 0;
-    ship.Route.Running = False16;
-    ship.Route.Current = -1;
-    ship.Mass = model.Mass;
-    FitStandardEngine(g, ship, model);
-    ship.Weapon = model.StdWeapon;
-    ship.ShotKind = ship.Weapon + 1;
-    for (CargoSlot& slot : ship.Cargo)
-        slot.Item = CargoEmpty;
+    g.Ships[g.CurShip] = std::move(ship);
 }
 
 // No explosion, the zoom at the view's size, the view margin, the layout.
@@ -219,7 +197,11 @@ void ResetControlsAndStock(Game& g)
     SeedPlanetStock(g);
 }
 
-// Steps 3 to 14: a complete fresh world.
+// A complete fresh world, in this order: the counters, the view size, the
+// lidar and the message lines, the cash, catalogues, news log and pilots,
+// the first ship, the zoom and the cockpit's layout, the shots and the
+// enemies, the planets, stars and pods, the economy and the date, the
+// controls and the planets' stock, the pause options, the route presets.
 void BuildFreshWorld(Game& g)
 {
     ResetCounters(g);
@@ -237,14 +219,14 @@ void BuildFreshWorld(Game& g)
 }
 
 // The cash labels, the full progress bar, no target. Also clears a target
-// read from a saved game, whose name the switch to the loaded flown ship has
-// just shown: the destination label reads "[no target]", as in a new game.
+// read from a saved game; the destination label keeps the name the switch
+// to the loaded flown ship has just shown (it reads "[no target]" only while
+// the map is open), and the destination point stays that target's.
 void FinishWorld(Game& g)
 {
     UpdateCashDisplay(g);
     Progress(g, ProgressSteps);
     ClearTarget(g);
-    g.Cockpit.lblNAV = NoTarget;
     g.GameStopped = 0;
 }
 

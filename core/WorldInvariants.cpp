@@ -195,4 +195,27 @@ QStringList CheckWorldInvariants(const Game& g)
     return c.problems;
 }
 
+QStringList CheckBoughtShip(const Game& g, std::int32_t ship)
+{
+    Checker c;
+    if (!g.Ships.contains(ship)) {
+        c.fail(true, [&] { return QStringLiteral("the ship bought, %1, is no ship slot").arg(ship); });
+        return c.problems;
+    }
+    const Ship& s = g.Ships[ship];
+    const auto bought = [&] { return QStringLiteral("ship %1, bought this tick,").arg(ship); };
+    c.fail(s.VelY != 0 || s.VelX != 0, [&] {
+        return bought() + QStringLiteral(" moves at (%1, %2)").arg(s.VelY).arg(s.VelX);
+    });
+    c.fail(s.ThrustMode != ThrustOff, [&] { return bought() + QStringLiteral(" thrusts (%1)").arg(s.ThrustMode); });
+    c.fail(s.Speed != 0, [&] { return bought() + QStringLiteral(" has speed %1").arg(s.Speed); });
+    c.fail(s.WantedHeading != 0, [&] {
+        return bought() + QStringLiteral(" wants heading %1").arg(s.WantedHeading);
+    });
+    c.fail(s.TargetVelY != 0 || s.TargetVelX != 0, [&] {
+        return bought() + QStringLiteral(" has target velocity (%1, %2)").arg(s.TargetVelY).arg(s.TargetVelX);
+    });
+    return c.problems;
+}
+
 } // namespace kestrov

@@ -6,6 +6,7 @@
 // of the rules, never of the player.
 
 #include <QStringList>
+#include <cstdint>
 
 namespace kestrov {
 
@@ -13,5 +14,10 @@ class Game;
 
 // The broken invariants, one line each; empty when the world is sound.
 QStringList CheckWorldInvariants(const Game& g);
+
+// A ship bought this tick (slot `ship`) starts at rest at the planet it was
+// bought at, whatever its slot held before: no velocity, thrust off, speed
+// 0, no wanted heading, no target velocity. The broken ones, one line each.
+QStringList CheckBoughtShip(const Game& g, std::int32_t ship);
 
 } // namespace kestrov

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Names.h"
 #include "core/Numbers.h"
+#include "core/ShipSprites.h"
 
 namespace kestrov {
 
@@ -196,6 +197,29 @@ void FitStandardEngine(const Game& g, Ship& ship, const ShipModel& model)
 {
     if (g.Engines.contains(model.StdEngine))
         FitEngine(ship, g.Engines[model.StdEngine]);
+}
+
+Ship NewShipOfModel(const Game& g, std::int32_t model)
+{
+    const ShipModel& md = g.ShipModels[model];
+    Ship ship;
+    ship.Model = model;
+    ship.Pilot = -1;
+    ship.Heading = 1;
+    ship.Hull = md.MaxHull;
+    ship.Shields = 100;
+    ship.WeaponCharge = 100;
+    ship.PosX = g.ViewSize / 2.0 - HalfSpriteWhole(md) + 100; // 100: the view margin
+    ship.PosY = ship.PosX;
+    ship.CargoUB = md.CargoUB;
+    ship.Cargo.redim(ship.CargoUB); // every slot empty
+    ship.FuelCapacity = md.FuelCapacity;
+    ship.Fuel = md.FuelCapacity;
+    FitStandardEngine(g, ship, md);
+    ship.Mass = md.Mass;
+    ship.Weapon = md.StdWeapon;
+    ship.ShotKind = ship.Weapon + 1;
+    return ship;
 }
 
 } // namespace kestrov

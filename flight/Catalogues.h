@@ -52,4 +52,15 @@ void FitEngine(Ship& ship, const Engine& engine);
 // The model's standard engine goes into the ship, if the catalogue has it.
 void FitStandardEngine(const Game& g, Ship& ship, const ShipModel& model);
 
+// A ship of model `model` (a row of ShipModels) as it leaves the yard, the
+// one fitting that the game start's first ship and the shipyard's share. It
+// starts from a blank record, so nothing of a ship that had its slot before
+// survives: no name, pilot, target or route; autopilot and landing system
+// off; at rest with its thrust off, no wanted heading, target velocity or
+// speed; no cargo upgrades and no engine value. It then gets heading 1 (in
+// use), the model's full hull, tank, shields and weapon charge, its empty
+// hold, mass, standard engine and weapon, and sits at the view centre, where
+// the flown ship is drawn. Name, purchase date and target are the caller's.
+Ship NewShipOfModel(const Game& g, std::int32_t model);
+
 } // namespace kestrov

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/Purse.h"
-#include "core/ShipSprites.h"
 #include "flight/Catalogues.h"
 #include "flight/OwnShips.h"
 #include "planets/PlanetScreen.h"
@@ -44,40 +43,20 @@ void FreeShipSlot(Game& g, std::int32_t slot)
     ship.Pilot = -1;
 }
 
-// Slot i becomes a new ship of model m, named by the player.
+// Slot i becomes a new ship of model m, named by the player: at rest here,
+// heading for this planet, with an empty route. Of a ship that had the slot
+// before only its name stays, for the prompt to offer.
 void FillNewShip(Game& g, std::int32_t i, std::int32_t m)
 {
-    const ShipModel& md = g.ShipModels[m];
-    Ship& ship = g.Ships[i];
-    ship.Model = m;
-    ship.Pilot = -1;
-    ship.Heading = 1;
-    ship.Hull = md.MaxHull;
-    ship.AutopilotOn = 0;
-    ship.IlsOn = 0;
-    ship.Shields = 100;
-    ship.WeaponCharge = 100;
-    ship.PosX = g.ViewSize / 2.0 - HalfSpriteWhole(md) + 100;
-    ship.PosY = ship.PosX;
-    ship.CargoUB = md.CargoUB;
+    Ship ship = NewShipOfModel(g, m);
     ship.PurchaseDate = g.GameDate;
     ship.Target = g.CurPlanet;
-    ship.Name = AskShipName(g, i, true);
+    ship.Route.Waypoints.redim(0);
+    ship.Name = g.Ships[i].Name;
+    g.Ships[i] = std::move(ship);
+    const QString name = AskShipName(g, i, true);
     // The prompt is modal: the slot is read afresh after it.
-    Ship& named = g.Ships[i];
-    named.FuelCapacity = md.FuelCapacity;
-    named.Fuel = md.FuelCapacity;
-    FitStandardEngine(g, named, md);
-    named.Mass = md.Mass;
-    named.Weapon = md.StdWeapon;
-    named.ShotKind = named.Weapon + 1;
-    named.Route.Current = -1;
-    named.Route.Count = 0;
-    named.Route.Running = False16;
-    named.Route.Waypoints.redim(0);
-    named.Cargo.redim(named.CargoUB);
-    for (CargoSlot& slot : named.Cargo)
-        slot = CargoSlot{};
+    g.Ships[i].Name = name;
 }
 
 void ShowShipSalesCash(Game& g)

@@ -1,8 +1,10 @@
 #include "core/CockpitLayout.h"
+#include "core/EngineServices.h"
 #include "core/GameStart.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/SaveGame.h"
+#include "flight/Catalogues.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -95,6 +97,16 @@ TEST(NewGame, FirstShipIsReadyAndHasNoTarget)
         EXPECT_EQ(ship.EngineMaker, engine.Maker);
     }
     EXPECT_FALSE(g->Ships[1].inUse()); // slot 1 stays free
+}
+
+// The first ship is fitted as the shipyard fits a new ship of model 0; only
+// its purchase date is its own.
+TEST(NewGame, FirstShipIsTheYardsShipOfModelZero)
+{
+    auto g = NewGame();
+    Ship expected = NewShipOfModel(*g, 0);
+    expected.PurchaseDate = FirstShipPurchaseDate;
+    EXPECT_TRUE(g->Ships[0] == expected);
 }
 
 TEST(NewGame, CashDateAndCounters)
@@ -291,26 +303,42 @@ TEST(StartGame, AnUnreadableSavedGameStartsNoGame)
     g->setUi(nullptr);
 }
 
-// A game saved with a planet as its target starts without one: its target
-// displays read as a new game's do, not the saved target's name.
-TEST(StartGame, ALoadedGameShowsNoTargetLikeANewGame)
+// A game saved with a planet as its target starts without one, but the
+// cockpit's destination label still names that planet, and the destination
+// point (where P flies) is still that planet's. With the map open the
+// cleared target reads "[no target]" on both labels.
+TEST(StartGame, ALoadedGameNamesTheSavedTargetWhereItsPointLies)
 {
-    QTemporaryDir dir;
-    auto g = test::MakeGame();
-    test::RecordingUi ui;
-    g->setUi(&ui);
-    g->AppFolder = dir.path() + '/';
-    LayoutCockpit(*g);
-    ASSERT_TRUE(StartGame(*g));
-    g->flown().Target = 3;
-    ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
+    for (const bool mapOpen : {false, true}) {
+        QTemporaryDir dir;
+        auto g = test::MakeGame();
+        test::RecordingUi ui;
+        g->setUi(&ui);
+        g->AppFolder = dir.path() + '/';
+        LayoutCockpit(*g);
+        ASSERT_TRUE(StartGame(*g));
+        g->Planets[3].Name = QStringLiteral("Vessa");
+        g->flown().Target = 3;
+        UpdateNavVector(*g);
+        const double destY = g->flown().DestY;
+        const double destX = g->flown().DestX;
+        ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
 
-    g->LoadFileName = QStringLiteral("aimed.kessave");
-    g->LoadRequested = True16;
-    ASSERT_TRUE(StartGame(*g));
-    EXPECT_EQ(g->flown().Target, TargetNone);
-    EXPECT_EQ(g->Cockpit.lblNAV, QStringLiteral("[no target]"));
-    EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("--"));
-    EXPECT_TRUE(g->Cockpit.imgTarget.empty());
-    g->setUi(nullptr);
+        g->LoadFileName = QStringLiteral("aimed.kessave");
+        g->LoadRequested = True16;
+        g->NavScreenOpen = mapOpen ? True16 : False16;
+        ASSERT_TRUE(StartGame(*g));
+        const QString shown = mapOpen ? QStringLiteral("[no target]") : QStringLiteral("Vessa");
+        EXPECT_EQ(g->flown().Target, TargetNone) << mapOpen;
+        EXPECT_EQ(g->Cockpit.lblNAV, shown) << mapOpen;
+        EXPECT_EQ(g->flown().DestY, destY) << mapOpen;
+        EXPECT_EQ(g->flown().DestX, destX) << mapOpen;
+        EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("--")) << mapOpen;
+        EXPECT_TRUE(g->Cockpit.imgTarget.empty()) << mapOpen;
+        if (mapOpen) {
+            EXPECT_EQ(g->NavScreen.lblNAV, QStringLiteral("[no target]"));
+            EXPECT_TRUE(g->NavScreen.imgTarget.empty());
+        }
+        g->setUi(nullptr);
+    }
 }

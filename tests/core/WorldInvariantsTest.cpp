@@ -114,5 +114,33 @@ TEST(WorldInvariants, AWorldBrokenOnPurposeIsCaught)
     }
 }
 
+// A ship just bought stands at rest; each way of its moving is caught, for
+// that ship alone.
+TEST(WorldInvariants, AShipBoughtThisTickStartsAtRest)
+{
+    struct Case {
+        const char* breakage;
+        std::function<void(Ship&)> brk;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"moving", [](Ship& s) { s.VelX = 0.5; }, "ship 1, bought this tick, moves at (0, 0.5)"},
+        {"thrusting", [](Ship& s) { s.ThrustMode = ThrustForward; }, "ship 1, bought this tick, thrusts"},
+        {"with a speed", [](Ship& s) { s.Speed = 3; }, "ship 1, bought this tick, has speed 3"},
+        {"turning", [](Ship& s) { s.WantedHeading = 9; }, "ship 1, bought this tick, wants heading 9"},
+        {"matching a velocity", [](Ship& s) { s.TargetVelY = -2; }, "has target velocity (-2, 0)"},
+    };
+    const auto g = NewGameWorld();
+    EXPECT_EQ(CheckBoughtShip(*g, 1), QStringList());
+    EXPECT_FALSE(CheckBoughtShip(*g, 2).isEmpty()); // no such slot
+    for (const Case& c : cases) {
+        const auto broken = NewGameWorld();
+        c.brk(broken->Ships[1]);
+        EXPECT_EQ(CheckBoughtShip(*broken, 0), QStringList()) << c.breakage;
+        const QString problems = CheckBoughtShip(*broken, 1).join('\n');
+        EXPECT_TRUE(problems.contains(QLatin1String(c.reported))) << c.breakage << ": " << problems.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kestrov

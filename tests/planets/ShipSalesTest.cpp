@@ -368,6 +368,79 @@ TEST_F(ShipSales, ANegativeSaleValueLowersTheCash)
     EXPECT_EQ(g->Cash, Currency(100 - 6500));
 }
 
+// A bought ship starts as one bought into a slot that never held a ship: at
+// rest with its thrust off, no wanted heading, target velocity or speed, no
+// cargo upgrades and no engine value; also where the slot's last ship flew,
+// thrusting and upgraded (a sold ship's slot, bought into outright, or the
+// flown ship's, taken in trade).
+TEST_F(ShipSales, ABoughtShipStartsAsInASlotThatNeverHeldOne)
+{
+    struct Case {
+        const char* what;
+        bool tradeIn;
+        std::int32_t slot; // the slot the new ship takes
+    };
+    const auto flying = [](Ship& s) {
+        s.VelY = -3.5;
+        s.VelX = 12.25;
+        s.ThrustMode = ThrustForward;
+        s.WantedHeading = 17;
+        s.TargetVelY = 4;
+        s.TargetVelX = -2;
+        s.Speed = 15;
+        s.CargoUpgrades = 3;
+        s.EngineValue = 2400;
+        s.AutopilotOn = 1;
+        s.IlsOn = 1;
+        s.Route.Waypoints.redim(1);
+        s.Route.Waypoints[1].Planet = 7;
+        s.Route.Count = 2;
+        s.Route.Current = 2;
+        s.Route.Running = True16;
+        s.Cargo[0].Item = 3;
+        s.Cargo[0].PaidPrice = Currency(40);
+    };
+    for (const Case c : {Case{"a sold ship's slot", false, 1}, Case{"the traded-in ship's slot", true, 0}}) {
+        const auto buy = [&] {
+            open();
+            ShowShipModel(*g, 2);
+            SetTradeIn(*g, c.tradeIn);
+            EXPECT_TRUE(BuyShip(*g)) << c.what;
+            return g->Ships[c.slot];
+        };
+        SetUp();
+        const Ship fresh = buy();
+        TearDown();
+
+        SetUp();
+        if (c.tradeIn) {
+            flying(g->Ships[0]); // its worth stays that of the plain first ship
+        } else {
+            addShip(1, "Old Tern");
+            flying(g->Ships[1]);
+            g->Ships[1].Model = 4; // a Carrier, worn out and sold
+            g->Ships[1].Hull = 3;
+            g->Ships[1].Fuel = 1;
+            g->Ships[1].Heading = 0;
+        }
+        const Ship bought = buy();
+        TearDown();
+
+        EXPECT_EQ(bought.VelY, 0) << c.what;
+        EXPECT_EQ(bought.VelX, 0) << c.what;
+        EXPECT_EQ(bought.ThrustMode, ThrustOff) << c.what;
+        EXPECT_EQ(bought.WantedHeading, 0) << c.what;
+        EXPECT_EQ(bought.TargetVelY, 0) << c.what;
+        EXPECT_EQ(bought.TargetVelX, 0) << c.what;
+        EXPECT_EQ(bought.Speed, 0) << c.what;
+        EXPECT_EQ(bought.CargoUpgrades, 0) << c.what;
+        EXPECT_EQ(bought.EngineValue, 0) << c.what;
+        EXPECT_EQ(bought.Name, "Heron") << c.what;
+        EXPECT_TRUE(bought == fresh) << c.what; // and every other field
+    }
+    SetUp(); // for the fixture's own TearDown
+}
+
 // A ship bought at a planet heads for that planet's point, also in a slot
 // whose last ship was bound for a point far away (and as the flown ship,
 // after a trade-in, by the flown ship's rule).

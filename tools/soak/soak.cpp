@@ -1,6 +1,6 @@
 // The soak: plays a game headless with scripted random input for a number
 // of ticks and checks the world's invariants (core/WorldInvariants.h) after
-// every tick. Usage:
+// every tick, and that a ship bought in the tick starts at rest. Usage:
 //   kestrov_soak TICKS [SEED]
 // The input comes from its own seeded generator, so a run is repeated
 // exactly by its seed: cockpit keys pressed and released, clicks on the lidar
@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <exception>
 #include <random>
+#include <vector>
 
 using namespace kestrov;
 
@@ -111,6 +112,7 @@ public:
     QStringList Step(long long tick)
     {
         Game& g = *game_;
+        boughtShip = -1;
         if (g.GameStopped != 0)
             NewGame();
         Input(tick);
@@ -120,8 +122,14 @@ public:
         // for a new one: only a running world is held to the invariants.
         if (g.GameStopped != 0)
             return {};
-        return CheckWorldInvariants(g);
+        QStringList broken = CheckWorldInvariants(g);
+        if (boughtShip >= 0)
+            broken += CheckBoughtShip(g, boughtShip);
+        return broken;
     }
+
+    // The slot of the ship bought in this tick's shipyard visit; -1 for none.
+    std::int32_t boughtShip = -1;
 
     long long landings = 0, trades = 0, saves = 0, loads = 0, newGames = 0, keys = 0, clicks = 0;
     long long shipsBought = 0, shipsSold = 0, hires = 0, fires = 0, routeEdits = 0, names = 0, jumps = 0;
@@ -299,8 +307,22 @@ void SoakUi::InShipyard(Game& g)
     ShowShipModel(g, soak_.Pick(ShipModelsForSale));
     SetTradeIn(g, soak_.Draw() < 0.3);
     if (soak_.Draw() < 0.75) {
-        if (BuyShip(g))
+        // The ship bought: after a trade-in the flown one, else the slot
+        // that was free before.
+        const bool tradeIn = g.ShipSales.chkTradeIn;
+        std::vector<bool> usedBefore;
+        for (const Ship& ship : g.Ships)
+            usedBefore.push_back(ship.inUse());
+        if (BuyShip(g)) {
             ++soak_.shipsBought;
+            soak_.boughtShip = g.CurShip;
+            for (std::int32_t i = 0; !tradeIn && i <= g.ShipsUB(); ++i) {
+                if (g.Ships[i].inUse() && (i >= static_cast<std::int32_t>(usedBefore.size()) || !usedBefore[i])) {
+                    soak_.boughtShip = i;
+                    break;
+                }
+            }
+        }
     } else if (SellShip(g)) {
         ++soak_.shipsSold;
     }
