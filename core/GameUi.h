@@ -15,25 +15,30 @@ enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 enum class MsgIcon { None, Question, Exclamation, Critical };
 
-// Screens the rules open. Each is shown modally (the caller waits) unless
-// named modeless where it is opened.
+// Every screen of the game. The rules open the screens of a game with
+// OpenScreen, each modally (the caller waits) but the navigation screen,
+// which is modeless. The game start and the end of a game show, hide and
+// unload the splash, the menu and the cockpit (ShowScreen, HideScreen,
+// UnloadScreen below), and unload what a game left loaded; minimising the
+// game hides the cockpit and shows the pause dialog without waiting, and
+// closing that dialog shows the cockpit again. The menu's own
+// screens (new game, load, options, about, help) are opened by the screens
+// themselves (core/screens/Shell.h), not by the rules.
 enum class ScreenId {
     Planet,      // frmPlanet, after a landing
     JumpGate,    // the jump gate screen
     NewsDesk,    // frmNewsDesk
     Pause,       // frmPauseGame
     Save,        // frmSave
-    // Shown, hidden and unloaded by the game start and the end of a game
-    // (ShowScreen, HideScreen, UnloadScreen below).
     Splash,      // frmStart
     Menu,        // frmMenu
     Cockpit,     // frmMain
-    Client,      // frmClient, the new-game screen
+    Client,      // frmClient, the new-game screen (the menu's)
     World,       // frmWorld, the price index
     PlanetTrade, // frmPlanetTrade
     Nav,         // frmNav, the navigation screen
     Cargo,       // frmCargo
-    Load,        // frmLoad
+    Load,        // frmLoad (the menu's; the game start unloads it)
     Quanity,     // frmQuanity, the purchase quantity dialog
     GetName,     // frmGetName, the ship-name prompt (Game::GetName)
     RouteEditor, // frmWayP, the flown ship's route editor
@@ -49,7 +54,7 @@ enum class ScreenId {
     FuelTankUpgrade,   // frmRepairAddFuel
     CargoUpgrade,      // frmRepairAddCargo
     InformationCenter, // frmWeaponsMenu
-    // Opened by the menu and F1.
+    // The menu's, and F1's.
     Config,      // frmConfig, the options dialog
     About,       // frmAbout
     Help,        // the help window

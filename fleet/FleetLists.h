@@ -39,7 +39,9 @@ void PilotRosterAssign(Game& g);
 void LoadShipList(Game& g);
 // OK: renames first, then the selected row's ship becomes the flown one (also
 // when it is already flown: the world is re-centred on it). With no row
-// selected the flown ship stays.
+// selected the choice is fleet slot 0, which need not be the first row (a
+// ship lost in flight leaves its slot free); when slot 0 is free the flown
+// ship stays.
 void ShipListOk(Game& g);
 
 } // namespace kestrov

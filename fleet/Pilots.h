@@ -1,8 +1,9 @@
 #pragma once
 // Pilots: the eleven candidates a hiring agency offers on each visit, hiring
-// one (onto the flown ship when it has no pilot), firing, the weekly payroll,
-// and the cockpit's pilot display (the portrait, "ORDERS" and "EXECUTE",
-// shown exactly while the flown ship has a pilot).
+// one (onto the flown ship when it has no pilot), firing, the weekly payroll
+// and the hiring agency's handlers. The cockpit's pilot display (the
+// portrait, "ORDERS" and "EXECUTE") is the dashboard's: SetPilotDisplay in
+// flight/Dashboard.h, which hiring and firing call.
 //
 // A pilot and its ship name each other: Ship.Pilot holds the pilot's slot,
 // Pilot.Ship the ship's slot (-1 for none on either side). A candidate's

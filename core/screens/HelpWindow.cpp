@@ -12,12 +12,6 @@
 
 namespace kestrov {
 
-namespace {
-
-constexpr QSize DesignSize(760, 640);
-
-} // namespace
-
 HelpWindow::HelpWindow()
 {
     setWindowTitle(QStringLiteral("Kestrovan Help"));
@@ -30,29 +24,27 @@ HelpWindow::HelpWindow()
     resize(DesignSize);
 }
 
+QSize HelpWindow::OpeningSize(const QRect& screen)
+{
+    return DesignSize.boundedTo(QSize(screen.width() * 9 / 10, screen.height() * 9 / 10));
+}
+
 QRect HelpWindow::Placement(const QRect& caller, QSize size, const QRect& screen)
 {
     size = size.boundedTo(screen.size());
     QRect place(QPoint(), size);
-    if (!caller.isValid()) {
-        place.moveCenter(screen.center());
-        return place;
-    }
-    const int gap = 8;
-    const int rightRoom = screen.right() - caller.right() - gap;
-    const int leftRoom = caller.left() - gap - screen.left();
-    if (rightRoom >= size.width()) {
-        place.moveTopLeft(QPoint(caller.right() + 1 + gap, caller.top()));
-    } else if (leftRoom >= size.width()) {
-        place.moveTopLeft(QPoint(caller.left() - gap - size.width(), caller.top()));
-    } else {
-        // No room beside it at the full width: narrower, at the screen's edge
-        // on the side with more room, over as little of the caller as can be.
-        const bool right = rightRoom >= leftRoom;
-        place.setWidth(std::max(std::max(rightRoom, leftRoom), std::min(MinimumWidth, size.width())));
-        place.moveTopLeft(QPoint(right ? screen.right() + 1 - place.width() : screen.left(), caller.top()));
+    place.moveCenter(screen.center());
+    if (caller.isValid()) {
+        const int gap = 8;
+        const int rightRoom = screen.right() - caller.right() - gap;
+        const int leftRoom = caller.left() - gap - screen.left();
+        if (rightRoom >= size.width())
+            place.moveTopLeft(QPoint(caller.right() + 1 + gap, caller.top()));
+        else if (leftRoom >= size.width())
+            place.moveTopLeft(QPoint(caller.left() - gap - size.width(), caller.top()));
     }
     // Kept on the screen.
+    place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() + 1 - place.width()));
     place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
     return place;
 }
@@ -70,7 +62,7 @@ void HelpWindow::open(const QString& file, const QWidget* caller)
         const QScreen* screen = caller ? caller->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         const QRect callerFrame = caller ? caller->window()->frameGeometry() : QRect();
-        const QRect place = Placement(callerFrame, DesignSize.boundedTo(area.size()), area);
+        const QRect place = Placement(callerFrame, OpeningSize(area), area);
         resize(place.size());
         move(place.topLeft());
     }

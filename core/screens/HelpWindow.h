@@ -1,9 +1,10 @@
 #pragma once
 // The help window: the game's help document (g.HelpFile, beside the
 // executable) in a browser window of its own. One instance; F1 and the help
-// buttons bring it up again, beside the window they were pressed on (or
-// centred on it when there is no room beside it), never modal: opened over
-// a modal dialog it belongs to that dialog, so both stay usable.
+// buttons bring it up again at a readable size on the screen of the window
+// they were pressed on: beside that window when there is room, else centred
+// on the screen. Never modal: opened over a modal dialog it belongs to that
+// dialog, so both stay usable.
 
 #include <QWidget>
 
@@ -19,11 +20,14 @@ public:
     // Loads the document (a note when it is missing) and shows the window
     // beside the caller (or centred on the screen when there is none).
     void open(const QString& file, const QWidget* caller = nullptr);
+    // The size it opens at on a screen's free area: DesignSize, or nine
+    // tenths of the area each way where that is less (room for the frame).
+    static constexpr QSize DesignSize{720, 600};
+    static QSize OpeningSize(const QRect& screen);
     // Where a window of this size goes for a caller's frame on a screen's
-    // free area: right of the caller, else left of it; where neither side has
-    // room, narrower (down to MinimumWidth) at the edge of the side with more
-    // room. Centred on the screen without a caller; never off it or larger.
-    static constexpr int MinimumWidth = 360;
+    // free area: right of the caller, else left of it, at its full size;
+    // centred on the screen where neither side has room or there is no
+    // caller. Never off the screen or larger than it.
     static QRect Placement(const QRect& caller, QSize size, const QRect& screen);
     QTextBrowser* browser() const { return browser_; }
 

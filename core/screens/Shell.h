@@ -17,7 +17,8 @@ public:
     virtual void openLoadDialog() = 0;
     // The main menu with the next tip of the moment (the end of a game).
     virtual void showMenu() = 0;
-    // F1: the help window, beside the screen it was asked from.
+    // F1: the help window, at a readable size on the screen it was asked
+    // from (beside that screen when there is room).
     virtual void openHelp() = 0;
     // QuitGame: the one way out of the program.
     virtual void quitGame() = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // frmListShips, the fleet list ("Select Ship"): one row per live ship (name,
 // model, pilot). The name is edited in place and applied by OK, which then
-// makes the selected ship the flown one (with no row selected the flown ship
-// stays); Cancel (Esc) closes. Losing the focus closes nothing. The window
+// makes the selected ship the flown one (with no row selected the ship in
+// fleet slot 0, or, with that slot free, the flown ship stays); Cancel (Esc)
+// closes. Losing the focus closes nothing. The window
 // mirrors g.ShipList (fleet/FleetState.h).
 
 #include <QDialog>

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -247,7 +248,7 @@ TEST(GameLook, TickedBoxesAndSelectedOptionsShowPlainlyOnBlack)
 
 // ---- The help window's place ----------------------------------------------------------
 
-TEST(HelpPlacement, BesideTheCallerNeverOverMoreOfItThanItMust)
+TEST(HelpPlacement, BesideTheCallerWhenThereIsRoomElseCentredOnTheScreen)
 {
     const QRect screen(0, 0, 1280, 1024);
     const QSize size(500, 400);
@@ -258,16 +259,56 @@ TEST(HelpPlacement, BesideTheCallerNeverOverMoreOfItThanItMust)
     const Case cases[] = {
         {QRect(100, 100, 300, 200), QRect(408, 100, 500, 400)}, // right of it
         {QRect(900, 100, 300, 200), QRect(392, 100, 500, 400)}, // left of it
-        {QRect(400, 300, 600, 500), QRect(0, 300, 392, 400)},   // narrower, on the roomier side
-        {QRect(200, 100, 880, 500), QRect(920, 100, 360, 400)}, // no room: the least width, over it
+        {QRect(400, 300, 600, 500), QRect(390, 312, 500, 400)}, // no room beside it: centred
+        {QRect(0, 0, 1280, 1024), QRect(390, 312, 500, 400)},   // a caller filling the screen
         {QRect(), QRect(390, 312, 500, 400)},                   // no caller: centred on the screen
         {QRect(100, 900, 300, 200), QRect(408, 624, 500, 400)}, // kept on the screen
     };
     for (const Case& c : cases)
         EXPECT_EQ(HelpWindow::Placement(c.caller, size, screen), c.place) << c.caller.x() << "," << c.caller.y();
-    // A small screen: never larger than it.
-    EXPECT_EQ(HelpWindow::Placement(QRect(0, 0, 640, 480), QSize(760, 640), QRect(0, 0, 640, 480)),
-              QRect(280, 0, 360, 480));
+    // A screen whose free area starts elsewhere: the window stays on it.
+    const QRect second(1280, 40, 1024, 728);
+    EXPECT_TRUE(second.contains(HelpWindow::Placement(QRect(1280, 40, 1024, 728), QSize(720, 600), second)));
+}
+
+TEST(HelpPlacement, OpensReadableAndNeverLargerThanTheScreen)
+{
+    struct Case {
+        QRect screen;
+        QSize size;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1920, 1080), QSize(720, 600)},
+        {QRect(0, 0, 1024, 768), QSize(720, 600)},
+        {QRect(0, 0, 800, 600), QSize(720, 540)},
+        {QRect(0, 0, 640, 480), QSize(576, 432)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HelpWindow::OpeningSize(c.screen), c.size) << c.screen.width();
+        EXPECT_TRUE(c.screen.contains(HelpWindow::Placement(c.screen, HelpWindow::OpeningSize(c.screen), c.screen)));
+    }
+}
+
+// F1 over a window that fills the screen (the menu, the cockpit): the help
+// opens at a readable width on the free area of that screen.
+TEST_F(ProgramScreens, HelpOverAFullScreenWindowOpensReadableOnTheScreen)
+{
+    QDialog caller;
+    const QRect area = caller.screen()->availableGeometry();
+    caller.setGeometry(area);
+    caller.setWindowModality(Qt::ApplicationModal);
+    caller.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &caller);
+    app->openHelp();
+    auto* help = dynamic_cast<HelpWindow*>(app->screens().loaded(ScreenId::Help));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QRect place = help->geometry();
+    EXPECT_TRUE(area.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    EXPECT_GE(place.width(), 560);
+    EXPECT_GE(place.height(), 400);
+    help->hide();
+    caller.hide();
 }
 
 TEST_F(ProgramScreens, HelpOverAModalDialogBelongsToItAndStaysUsable)

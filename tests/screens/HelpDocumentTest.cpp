@@ -1,9 +1,14 @@
 // The help document against the game: its cockpit key table lists exactly
-// the keys the cockpit's key tables answer to, and its screen list names
-// exactly the screens of the screen table. The document marks what these
-// tests read: each row of the key table carries its keys, blank-separated,
-// in a data-keys attribute; each screen of the screen list stands in a
-// cell of class "screen" under the row's helpName.
+// the keys the cockpit's key tables answer to, its screen list names
+// exactly the screens of the screen table, and the limits it states are the
+// game's. The document marks what these tests read: each row of the key
+// table carries its keys, blank-separated, in a data-keys attribute; each
+// screen of the screen list stands in a cell of class "screen" under the
+// row's helpName; each limit stands in an element whose data-limit
+// attribute names it.
+#include "core/PlayerNames.h"
+#include "core/SaveNames.h"
+#include "core/WorldRecords.h"
 #include "core/screens/ScreenTable.h"
 #include "flight/CockpitKeys.h"
 #include "platform/KeyCodes.h"
@@ -14,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -117,6 +123,58 @@ TEST(HelpDocument, NamesEveryScreenAndNoOther)
     }
     EXPECT_EQ(Missing(screens, named), "") << "screens the help does not name";
     EXPECT_EQ(Missing(named, screens), "") << "screens the help names that the game does not have";
+}
+
+// The text of every element marked data-limit="name", by name, with the
+// document's character entities read.
+std::map<QString, QString> Limits(const QString& document)
+{
+    std::map<QString, QString> limits;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("data-limit=\"([^\"]*)\"[^>]*>([^<]*)<")).globalMatch(document);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(2);
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        limits[m.captured(1)] = text;
+    }
+    return limits;
+}
+
+TEST(HelpDocument, StatesTheGamesOwnLimits)
+{
+    const QString document = ReadHelpDocument();
+    ASSERT_FALSE(document.isEmpty()) << "cannot read " << KESTROV_HELP_DOCUMENT;
+    const std::map<QString, QString> limits = Limits(document);
+    const std::map<QString, int> numbers = {
+        {QStringLiteral("save-name-length"), MaxSaveNameLength},
+        {QStringLiteral("name-length"), MaxNameLength},
+        {QStringLiteral("fleet-ships"), MaxFleetSlots - 1}, // one slot is always kept free
+        {QStringLiteral("roster-pilots"), MaxPilotSlots - 1},
+        {QStringLiteral("route-waypoints"), MaxRouteWaypoints},
+    };
+    for (const auto& [name, number] : numbers) {
+        ASSERT_TRUE(limits.contains(name)) << "the help states no " << name.toStdString();
+        EXPECT_EQ(QString(limits.at(name)).remove(QLatin1Char(',')).toInt(), number) << name.toStdString();
+    }
+}
+
+TEST(HelpDocument, NamesExactlyTheCharactersNoGameNameMayHold)
+{
+    const std::map<QString, QString> limits = Limits(ReadHelpDocument());
+    ASSERT_TRUE(limits.contains(QStringLiteral("save-name-forbidden")));
+    std::set<QChar> listed;
+    for (const QChar c : limits.at(QStringLiteral("save-name-forbidden")))
+        if (c != QLatin1Char(' '))
+            listed.insert(c);
+    std::set<QChar> forbidden;
+    for (char16_t u = 0x21; u < 0x100; ++u)
+        if (IsForbiddenSaveNameChar(QChar(u)))
+            forbidden.insert(QChar(u));
+    EXPECT_EQ(listed, forbidden);
 }
 
 } // namespace

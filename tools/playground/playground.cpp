@@ -9,34 +9,32 @@
 //   --here        that trader sits on the flown ship instead (so does its pod)
 //   --hunter      a hostile ship (enemy slot 1) 400 pixels above the flown ship
 //   --missiles N  N missiles in the hold
-//   --cash N      N in cash
+//   --cash N      N in cash, anywhere in money's range (a word that is not
+//                 such an amount is refused: a message and exit status 2)
 //
 // The situation of the command line is set up once, in the first game
 // started from the menu; everything else is the ordinary game. While a game
 // runs, the same words without dashes ("enemy weak", "missiles 20") written
 // into the file kestrov_playground.cmd beside the program set that situation
-// up at once; the file is removed once read.
+// up at once; the file is removed once read (a refused file sets up nothing
+// and says why on the standard error).
 #include "core/CargoHold.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/screens/App.h"
 #include "core/screens/GameApplication.h"
 #include "core/screens/GameDriver.h"
+#include "tools/playground/PlaygroundWords.h"
 
 #include <QFile>
 #include <QTimer>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace {
 
-struct Scenario {
-    bool enemy = false;
-    bool hunter = false;
-    bool weak = false;
-    bool here = false;
-    int missiles = 0;
-    int cash = -1;
-};
+using kestrov::playground::Scenario;
 
 constexpr std::int32_t MissileItem = 9;   // commodity 9, the guided missile
 constexpr std::int16_t TraderModel = 2;   // a sturdy trader
@@ -73,32 +71,10 @@ void SetUp(kestrov::Game& g, const Scenario& s)
         PlaceShip(g, 1, -400, 0, HunterModel, kestrov::EnemyHunting);
     if (s.missiles > 0)
         kestrov::AddCargo(g, MissileItem, s.missiles, false, g.CurShip, kestrov::Currency(0));
-    if (s.cash >= 0) {
-        g.Cash = kestrov::Currency(s.cash);
+    if (s.cash) {
+        g.Cash = *s.cash;
         kestrov::UpdateCashDisplay(g);
     }
-}
-
-// The words of the command line (without their dashes) or of the file.
-Scenario ReadScenario(const QStringList& words)
-{
-    Scenario scenario;
-    for (qsizetype k = 0; k < words.size(); ++k) {
-        const QString word = words[k];
-        if (word == QLatin1String("enemy"))
-            scenario.enemy = true;
-        else if (word == QLatin1String("here"))
-            scenario.here = true;
-        else if (word == QLatin1String("weak"))
-            scenario.weak = true;
-        else if (word == QLatin1String("hunter"))
-            scenario.hunter = true;
-        else if (word == QLatin1String("missiles") && k + 1 < words.size())
-            scenario.missiles = words[++k].toInt();
-        else if (word == QLatin1String("cash") && k + 1 < words.size())
-            scenario.cash = words[++k].toInt();
-    }
-    return scenario;
 }
 
 } // namespace
@@ -108,7 +84,11 @@ int main(int argc, char** argv)
     QStringList words;
     for (int k = 1; k < argc; ++k)
         words << QString::fromLocal8Bit(argv[k]).remove(QRegularExpression(QStringLiteral("^--")));
-    const Scenario scenario = ReadScenario(words);
+    const Scenario scenario = kestrov::playground::ReadScenario(words);
+    if (!scenario.refusal.isEmpty()) {
+        std::fprintf(stderr, "kestrov_playground: %s\n", qPrintable(scenario.refusal));
+        return 2;
+    }
     kestrov::GameApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Kestrovan"));
     application.setQuitOnLastWindowClosed(false);
@@ -129,7 +109,12 @@ int main(int argc, char** argv)
             const QString text = QString::fromUtf8(command.readAll());
             command.close();
             command.remove();
-            SetUp(app.game(), ReadScenario(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)));
+            const Scenario asked = kestrov::playground::ReadScenario(
+                text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+            if (asked.refusal.isEmpty())
+                SetUp(app.game(), asked);
+            else
+                std::fprintf(stderr, "kestrov_playground: %s\n", qPrintable(asked.refusal));
         }
     });
     watch.start(50);
