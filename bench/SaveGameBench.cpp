@@ -1,7 +1,12 @@
 // Saved games at size: saving and loading a big game (ten ships with full
 // holds, each on a running route with a pilot, all presets set and a news
-// log of 5,000 lines; the tests' MakeBigSaveWorld), through the files of a
-// temporary program folder exactly as the save dialog and the game start do.
+// log of 5,000 lines; the tests' MakeBigSaveWorld) and the largest game the
+// limits allow (MakeLargestSaveWorld: a file of MaxSaveFileBytes), through
+// the files of a temporary program folder exactly as the save dialog and the
+// game start do. The largest game's runs report the process's peak resident
+// memory so far (peak_rss_MB: for the save, the world and its file; for the
+// load, the file and the world read from it); run one of them alone
+// (--benchmark_filter) for the figure of that step.
 #include "core/Game.h"
 #include "core/SaveGame.h"
 #include "core/SaveGameWorld.h"
@@ -9,6 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kestrov;
 
@@ -44,5 +53,51 @@ void BM_LoadBigGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadBigGame)->Unit(benchmark::kMillisecond);
+
+double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void BM_SaveLargestGame(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    auto g = test::MakeLargestSaveWorld(77, folder.path());
+    for (auto _ : state) {
+        const SaveResult r = SaveGame(*g, QStringLiteral("largest"), false);
+        if (!r.saved())
+            state.SkipWithError(qPrintable(r.message));
+    }
+    state.counters["MB"] = static_cast<double>(MaxSaveFileBytes) / (1 << 20);
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_SaveLargestGame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadLargestGame(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    // The file is made by a child process, so that the peak memory reported
+    // is the loading's alone.
+    const pid_t child = fork();
+    if (child == 0) {
+        auto saved = test::MakeLargestSaveWorld(77, folder.path());
+        _exit(SaveGame(*saved, QStringLiteral("largest"), false).saved() ? 0 : 1);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        state.SkipWithError("the largest game could not be saved");
+    auto g = test::MakeFreshSaveWorld(77, folder.path());
+    g->LoadFileName = QStringLiteral("largest.kessave");
+    for (auto _ : state) {
+        const LoadResult r = LoadGame(*g);
+        if (!r.loaded())
+            state.SkipWithError(qPrintable(r.message));
+    }
+    state.counters["MB"] = static_cast<double>(MaxSaveFileBytes) / (1 << 20);
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_LoadLargestGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -34,7 +34,13 @@ void LogMessage(Game& g, const QString& text)
     const QString stamped = DateStamp(g) + QLatin1Char(' ') + text;
     if (g.NewsLog.empty())
         g.NewsLog.redim(0); // line 0 always exists and stays empty
-    g.NewsLog.redimPreserve(g.NewsLogUB() + 1);
+    if (g.NewsLog.size() < MaxNewsLogLines) {
+        g.NewsLog.redimPreserve(g.NewsLogUB() + 1);
+    } else {
+        // A full log lets its oldest line go.
+        for (std::int32_t i = 1; i < g.NewsLogUB(); ++i)
+            g.NewsLog[i] = std::move(g.NewsLog[i + 1]);
+    }
     g.NewsLog[g.NewsLogUB()] = stamped;
     AddMessage(g, stamped);
 }

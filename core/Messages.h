@@ -18,7 +18,8 @@ void AddMessage(Game& g, const QString& text);
 QString DateStamp(const Game& g);
 
 // Stamps the text with the date stamp and a blank, appends it to the news
-// log and puts it into the queue.
+// log and puts it into the queue. A log of MaxNewsLogLines lines
+// (core/WorldRecords.h) drops its oldest line (line 1) for the new one.
 void LogMessage(Game& g, const QString& text);
 
 // Prints the queue's lines over the top-left corner of the space view (and

@@ -10,8 +10,9 @@
 //            Windows-1252 text
 //   Slot     a cargo slot: its item as a Long, then its price as Money
 //
-// RecordWriter and RecordReader have the same member names, so one template
-// can describe a file once and serve both directions (see SaveGame.cpp).
+// RecordWriter, RecordReader and RecordCounter have the same member names,
+// so one template can describe a file once and serve every direction (see
+// SaveGame.cpp).
 // Both throw RecordFileError: the writer for a value that does not fit its
 // record, the reader for a value that is not wholly in the file.
 
@@ -43,9 +44,32 @@ QString DecodeAnsi(const char* bytes, int length);
 bool IsAnsiCharacter(QChar ch);
 bool IsAnsiText(const QString& text);
 
+// Counts the records a file would take, without writing them: the writer
+// then takes its memory at once, and a size is known before any is used.
+class RecordCounter {
+public:
+    static constexpr bool Reading = false;
+
+    void Integer(std::int16_t) { ++records_; }
+    void Long(std::int32_t) { ++records_; }
+    void Double(double) { ++records_; }
+    void Money(Currency) { ++records_; }
+    void String(const QString&) { ++records_; }
+    void Slot(const CargoSlot&) { ++records_; }
+
+    std::int64_t records() const { return records_; }
+
+private:
+    std::int64_t records_ = 0;
+};
+
 class RecordWriter {
 public:
     static constexpr bool Reading = false;
+
+    RecordWriter() = default;
+    // A writer with room for that many records.
+    explicit RecordWriter(std::int64_t records) { bytes_.reserve(records * RecordSize); }
 
     void Integer(std::int16_t value);
     void Long(std::int32_t value);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <new>
 
 namespace kestrov {
@@ -21,14 +22,6 @@ namespace {
 // Io is RecordWriter or RecordReader; the record being transferred is const
 // when writing. Counts are written from the tables and, when reading, checked
 // against the rest of the file before a table is made for them.
-
-// Records a ship takes at least (no cargo records, no waypoints).
-constexpr std::int64_t ShipRecords = 35;
-constexpr std::int64_t PilotRecords = 15;
-constexpr std::int64_t EngineRecords = 5;
-constexpr std::int64_t WaypointRecords = 4;
-// The largest hold a 16-bit upper bound allows.
-constexpr std::int64_t MaxCargoSlots = 32768;
 
 // A route: Count; when Count > 0 each waypoint as Action, Amount, Planet,
 // Item; Current; Running. A route read with Count 0 gets no waypoint table,
@@ -82,7 +75,7 @@ void TransferShip(Io& io, S& s)
     if constexpr (Io::Reading) {
         io.Integer(cargoUB);
         if (cargoUB > 0) {
-            io.expectCount(cargoUB + 1, MaxCargoSlots, 1, QStringLiteral("cargo slots"));
+            io.expectCount(cargoUB + 1, MaxSavedCargoSlots, 1, QStringLiteral("cargo slots"));
             s.Cargo.redim(cargoUB);
             s.CargoUB = cargoUB;
         } else {
@@ -206,8 +199,8 @@ void TransferBound(RecordReader& io, Table<T>& table, std::int32_t max, std::int
     io.expectCount(static_cast<std::int64_t>(ub) + 1, max, recordsEach, what);
     table.redim(ub);
 }
-template <class T>
-void TransferBound(RecordWriter& io, const Table<T>& table, std::int32_t, std::int64_t, const QString&)
+template <class Io, class T>
+void TransferBound(Io& io, const Table<T>& table, std::int32_t, std::int64_t, const QString&)
 {
     io.Long(table.ub());
 }
@@ -251,20 +244,15 @@ void TransferWorld(Io& io, W& w)
 
 // ---- Checking a file's world ------------------------------------------------
 
-// Numbers a world never comes near: doubles, counts and amounts beyond these
-// are damage, and keeping below them keeps every later sum and rounding safe.
-constexpr double MaxSavedMagnitude = 1e9;
+// Counts and amounts beyond this are damage: no world comes near them, and
+// keeping below them keeps every later sum and rounding safe.
 constexpr std::int64_t MaxQuantity = 1'000'000'000;
 // Money: the game's own range, so every amount a game can hold is saved.
 constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
-// A flying ship's physics: no hull weighs as little as MinShipMass (the
-// lightest weighs 93,300), no engine comes near MaxEngineThrust (the strongest
-// pushes about 110,000) and nothing flies at MaxVelocity. Past them, thrust
-// would take the speed out of the range the dashboard counts it in within
-// minutes; inside them, it would take days of holding the key.
-constexpr double MinShipMass = 10'000;
-constexpr std::int64_t MaxEngineThrust = 1'000'000;
-constexpr double MaxVelocity = 1'000'000;
+// Whatever a 32-bit record holds: engines that the news improves for ages,
+// tanks that the outfitter enlarges and the speed of a ship left thrusting
+// grow as far as their records let them.
+constexpr std::int64_t MaxLong = std::numeric_limits<std::int32_t>::max();
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
@@ -299,7 +287,7 @@ public:
     template <class Name>
     void number(double value, Name name)
     {
-        if (ok() && !(std::isfinite(value) && std::abs(value) <= MaxSavedMagnitude))
+        if (ok() && !IsSavableNumber(value))
             problem_ = QStringLiteral("%1 is not a usable number").arg(name());
     }
     template <class Name>
@@ -366,11 +354,11 @@ void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const G
                [&] { return owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
         c.money(slot.PaidPrice, name("cargo price"));
     }
-    c.range(ship.CargoUB, -1, MaxCargoSlots - 1, name("hold size"));
+    c.range(ship.CargoUB, -1, MaxSavedCargoSlots - 1, name("hold size"));
     c.range(ship.IlsOn, 0, 1, name("landing system switch"));
     c.number(ship.Hull, name("hull"));
     c.number(ship.Fuel, name("fuel"));
-    c.quantity(ship.FuelCapacity, name("fuel tank"));
+    c.range(ship.FuelCapacity, 0, MaxLong, name("fuel tank"));
     c.number(ship.PurchaseDate, name("purchase date"));
     c.number(ship.Shields, name("shields"));
     c.number(ship.PosX, name("position"));
@@ -379,16 +367,15 @@ void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const G
     c.number(ship.VelX, name("velocity"));
     c.quantity(ship.TargetVelY, name("target velocity"));
     c.quantity(ship.TargetVelX, name("target velocity"));
-    c.quantity(ship.Speed, name("speed"));
+    c.range(ship.Speed, 0, MaxLong, name("speed"));
     c.range(ship.ThrustMode, ThrustOff, ThrustReverseAlt, name("thrust mode"));
     c.number(ship.WeaponCharge, name("weapon charge"));
-    c.quantity(ship.EngineThrust, name("engine thrust"));
+    c.range(ship.EngineThrust, 0, MaxLong, name("engine thrust"));
     c.quantity(ship.EngineFuelUse, name("engine fuel use"));
     c.number(ship.Mass, name("mass"));
-    if (ship.inUse()) {
-        c.fail(!(ship.Mass >= MinShipMass), name("is lighter than any hull"));
-        c.range(ship.EngineThrust, 0, MaxEngineThrust, name("engine thrust"));
-        c.fail(!(std::abs(ship.VelY) <= MaxVelocity && std::abs(ship.VelX) <= MaxVelocity), name("flies too fast"));
+    if (ship.inUse() && c.ok()) {
+        c.fail(!IsSavableShipMass(ship, g.ShipModels[ship.Model], s.Commodities),
+               name("mass is less than its hull and cargo weigh"));
     }
     CheckRoute(c, ship.Route, owner);
     c.range(ship.Weapon, 0, g.Weapons.ub(), name("weapon"));
@@ -480,7 +467,7 @@ QString CheckSavedGame(const SavedGame& s, const Game& g)
     for (std::int32_t i = 0; i <= s.Engines.ub() && c.ok(); ++i) {
         const Engine& e = s.Engines[i];
         auto name = [&](const char* field) { return [&, field] { return Of("engine", i) + QLatin1Char(' ') + QLatin1String(field); }; };
-        c.range(e.Thrust, 0, MaxEngineThrust, name("thrust"));
+        c.range(e.Thrust, 0, MaxLong, name("thrust"));
         c.range(e.FuelUse, 0, MaxQuantity, name("fuel use"));
         c.range(e.PriceFactor, 0, MaxQuantity, name("price factor"));
     }
@@ -537,14 +524,45 @@ QByteArray ReadHead(const Game& g, const QString& fileName, int records)
     return read.bytes.value_or(QByteArray());
 }
 
-} // namespace
-
-QByteArray EncodeSavedGame(const Game& g)
+// The records of the running world's file.
+std::int64_t SavedRecords(const Game& g)
 {
-    RecordWriter writer;
+    RecordCounter counter;
+    counter.String(SaveFileHeader);
+    TransferWorld(counter, g);
+    return counter.records();
+}
+
+// The whole file of a world of that many records.
+QByteArray EncodeRecords(const Game& g, std::int64_t records)
+{
+    RecordWriter writer(records);
     writer.String(SaveFileHeader);
     TransferWorld(writer, g);
     return writer.bytes();
+}
+
+} // namespace
+
+bool IsSavableNumber(double value)
+{
+    return std::isfinite(value);
+}
+
+bool IsSavableShipMass(const Ship& ship, const ShipModel& hull, const FixedTable<Commodity, CommodityCount>& commodities)
+{
+    double least = hull.Mass;
+    for (std::int32_t k = 0; k <= ship.CargoUB && k < ship.Cargo.size(); ++k) {
+        const std::int32_t item = ship.Cargo[k].Item;
+        if (commodities.contains(item))
+            least += commodities[item].UnitMass;
+    }
+    return std::isfinite(ship.Mass) && ship.Mass == std::floor(ship.Mass) && ship.Mass >= least;
+}
+
+QByteArray EncodeSavedGame(const Game& g)
+{
+    return EncodeRecords(g, SavedRecords(g));
 }
 
 LoadResult DecodeSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out)
@@ -621,15 +639,17 @@ SaveResult SaveGame(Game& g, const QString& name, bool confirmOverwrite)
 
     QByteArray bytes;
     try {
-        bytes = EncodeSavedGame(g);
+        // Never leave a file behind that the loader would refuse. No world
+        // of the game's limits is larger: this only guards the limits.
+        const std::int64_t records = SavedRecords(g);
+        if (records > MaxSaveFileRecords) {
+            return failed(QStringLiteral("the game would take %1 MB, more than the %2 MB a saved game may hold")
+                              .arg((records * RecordSize + (1 << 20) - 1) >> 20)
+                              .arg(MaxSaveFileBytes >> 20));
+        }
+        bytes = EncodeRecords(g, records);
     } catch (const RecordFileError& e) {
         return failed(e.text());
-    }
-    // Never leave a file behind that the loader would refuse.
-    if (bytes.size() > MaxSaveFileBytes) {
-        return failed(QStringLiteral("the game would take %1 MB, more than the %2 MB a saved game may hold")
-                          .arg((bytes.size() + (1 << 20) - 1) >> 20)
-                          .arg(MaxSaveFileBytes >> 20));
     }
     {
         SavedGame readBack;
@@ -664,7 +684,7 @@ SavePreview PreviewOfSaveHead(const QByteArray& head)
     } catch (const RecordFileError&) {
         return preview;
     }
-    if (!std::isfinite(date) || std::abs(date) > MaxSavedMagnitude)
+    if (!IsSavableNumber(date))
         return preview;
     preview.readable = true;
     preview.current = header == SaveFileHeader;

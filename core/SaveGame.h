@@ -18,6 +18,7 @@
 // the saved parts of the running world.
 
 #include "core/Currency.h"
+#include "core/RecordFile.h"
 #include "core/Table.h"
 #include "core/WorldRecords.h"
 
@@ -40,15 +41,53 @@ inline const QString LoadDialogUnsupportedMessage =
     QStringLiteral("Error loading saved game, unsupported version -- too many changes..");
 inline const QString LoadErrorPrefix = QStringLiteral("An error occurrred loading this saved game: ");
 
-// Limits of the tables a file may hold: those the game grows are the game's
-// own limits (core/WorldRecords.h), so every world the game makes saves.
+// Limits of the tables a file may hold: the game's own limits
+// (core/WorldRecords.h), so every world the game makes saves.
 constexpr std::int32_t MaxSavedShips = MaxFleetSlots;
 constexpr std::int32_t MaxSavedWaypoints = MaxRouteWaypoints;
 constexpr std::int32_t MaxSavedPilots = MaxPilotSlots;
 constexpr std::int32_t MaxSavedEngines = MaxEngines;
-constexpr std::int32_t MaxSavedNewsLines = 1000000;
-// Files larger than this are not read at all.
-constexpr std::int64_t MaxSaveFileBytes = 256LL * 1024 * 1024;
+constexpr std::int32_t MaxSavedCargoSlots = MaxCargoSlots;
+constexpr std::int32_t MaxSavedNewsLines = MaxNewsLogLines;
+
+// Records of each part of the file (see the order above).
+constexpr std::int64_t HeadRecords = 8;  // the identification text to ShipsUB
+constexpr std::int64_t ShipRecords = 35; // a ship without cargo records and waypoints
+constexpr std::int64_t WaypointRecords = 4;
+constexpr std::int64_t RouteRecords = 3; // a preset without waypoints
+constexpr std::int64_t PlanetRecords = 7 + 4 * StoresPerPlanet;
+constexpr std::int64_t MarkerRecords = 3;
+constexpr std::int64_t CommodityRecords = 2 + 2 * PlanetCount + 5;
+constexpr std::int64_t PilotRecords = 15;
+constexpr std::int64_t EngineRecords = 5;
+
+// The largest file: every table at its limit, every ship slot with a full
+// hold and a full route, every preset full. No world the game makes is
+// larger, and the loader reads no larger file. At 6,224,124 records this is
+// 760 MB; saving it (count, encode, read back and check, write the file)
+// takes about 11 s with a peak of 0.9 GB resident, the world included, and
+// loading it about 6 s with a peak of 0.9 GB (BM_SaveLargestGame and
+// BM_LoadLargestGame in bench/SaveGameBench.cpp, RelWithDebInfo, on the
+// 8-core build machine while it was busy with other builds).
+constexpr std::int64_t MaxSaveFileRecords =
+    HeadRecords + MaxSavedShips * (ShipRecords + MaxSavedCargoSlots + WaypointRecords * MaxSavedWaypoints)
+    + PresetCount * (RouteRecords + WaypointRecords * MaxSavedWaypoints) + PlanetCount * PlanetRecords
+    + SystemMarkersUsed * MarkerRecords + CommodityCount * CommodityRecords + 2 + MaxSavedPilots * PilotRecords
+    + 1 + MaxSavedNewsLines + 1 + MaxSavedEngines * EngineRecords;
+constexpr std::int64_t MaxSaveFileBytes = MaxSaveFileRecords * RecordSize;
+
+// Whether a number of the world can be saved (and, in a file, loaded): every
+// finite number can. Thrust and time take a ship and what is shifted by it
+// as far as they like, so no bound holds positions, velocities or fuel in
+// play. The soak's world check (core/WorldInvariants.h) holds the world to
+// the same rule.
+bool IsSavableNumber(double value);
+// Whether an owned ship's mass can be saved: a whole number of kilograms, at
+// least its hull's mass and that of the cargo in its hold. Play adds to a
+// mass exactly what it loads or fits and takes away what it unloads, so a
+// world that keeps this keeps it whatever is loaded or sold later.
+bool IsSavableShipMass(const Ship& ship, const ShipModel& hull,
+                       const FixedTable<Commodity, CommodityCount>& commodities);
 
 // Everything a saved game holds, under the names the world uses. Tables the
 // file fills only in part (planets, markers, commodities, presets) start as

@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/SaveGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,6 @@
 namespace kestrov {
 
 namespace {
-
-// Numbers no world comes near; beyond them a value has run away.
-constexpr double MaxMagnitude = 1e12;
 
 // Each check takes the name of what it looks at as a callable (a lambda
 // building the text), called only for a problem: a sound world is checked
@@ -30,7 +28,8 @@ public:
     template <class Name>
     void number(double v, const Name& what)
     {
-        if (!(std::isfinite(v) && std::abs(v) <= MaxMagnitude))
+        // The saved game's rule: a number it would refuse is broken.
+        if (!IsSavableNumber(v))
             problems << what() + QStringLiteral(" is %1").arg(v);
     }
     // Both coordinates of a point, under one name.
@@ -92,6 +91,7 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
     c.fail(s.CargoUB != s.Cargo.ub(), [&] {
         return owner() + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size());
     });
+    c.range(s.Cargo.size(), 0, MaxCargoSlots, [&] { return owner() + QStringLiteral(" hold's slots"); });
     for (std::int32_t k = 0; k < s.Cargo.size(); ++k)
         c.item(s.Cargo[k].Item, CargoEmpty, [&] {
             return owner() + QStringLiteral(" cargo slot %1 holds item %2").arg(k);
@@ -127,6 +127,9 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
                });
     }
     c.number(s.Mass, [&] { return owner() + QStringLiteral(" mass"); });
+    if (g.ShipModels.contains(s.Model))
+        c.fail(!IsSavableShipMass(s, g.ShipModels[s.Model], g.Commodities),
+               [&] { return owner() + QStringLiteral(" mass %1 is less than its hull and cargo weigh").arg(s.Mass); });
     c.number(s.WeaponCharge, [&] { return owner() + QStringLiteral(" weapon charge"); });
     CheckRoute(c, s.Route, owner);
 }
@@ -148,6 +151,8 @@ QStringList CheckWorldInvariants(const Game& g)
 
     c.range(g.Ships.size(), 1, MaxFleetSlots, [&] { return QStringLiteral("the fleet's slots"); });
     c.range(g.Pilots.size(), 0, MaxPilotSlots, [&] { return QStringLiteral("the pilots' slots"); });
+    c.range(g.NewsLog.size(), 0, MaxNewsLogLines, [&] { return QStringLiteral("the news log's lines"); });
+    c.range(g.Engines.size(), 0, MaxEngines, [&] { return QStringLiteral("the engine catalogue"); });
     for (std::int32_t i = 0; i <= g.Ships.ub(); ++i)
         CheckShip(c, g, i);
     for (std::int32_t i = 0; i < PresetCount; ++i)

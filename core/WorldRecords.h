@@ -22,12 +22,18 @@ constexpr Bool16 ToBool16(bool b) { return b ? True16 : False16; }
 // The most the tables that grow in play may hold: a route's waypoints (the
 // route editor adds no more), the fleet's slots (the shipyard sells no ship
 // that would need another), the pilots' slots (the hiring agency hires no
-// more) and the engine catalogue (a full one gets no new engines, only
-// better ones). A saved game holds exactly as many.
+// more), the engine catalogue (a full one gets no new engines, only better
+// ones), a ship's cargo spaces (the cargo outfitter adds no more; the
+// largest hull has 1,300) and the news log's lines (line 0 included; a full
+// log lets its oldest line go for each new one). A saved game holds exactly
+// as many, so the largest world they allow is the largest saved game
+// (core/SaveGame.h).
 constexpr std::int32_t MaxRouteWaypoints = 1000;
 constexpr std::int32_t MaxFleetSlots = 1000;
 constexpr std::int32_t MaxPilotSlots = 1000;
 constexpr std::int32_t MaxEngines = 10000;
+constexpr std::int32_t MaxCargoSlots = 2000;
+constexpr std::int32_t MaxNewsLogLines = 100000;
 
 // One unit of a commodity in a ship's hold.
 struct CargoSlot {

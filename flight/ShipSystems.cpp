@@ -11,7 +11,9 @@
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrov {
 
@@ -129,7 +131,9 @@ void UpdateDashboard(Game& g)
         ship.VelX = 0;
     }
     const double s = std::fabs(ship.VelY) + std::fabs(ship.VelX);
-    ship.Speed = CLng(s);
+    // A ship left thrusting flies as fast as it likes; the stored speed
+    // stops at the end of its 32-bit record.
+    ship.Speed = CLng(std::min(s, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
     ShowFormatted(g.Cockpit.lblSpeed, s * 30 / 1000, u"###,##0.00");
 }
 

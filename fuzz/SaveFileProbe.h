@@ -18,7 +18,10 @@
 //     record is the identification text is never called another version,
 //     and any other file always is;
 //   - the preview of the file and of its bytes are the same;
-//   - an accepted world saves and loads again, to the same bytes.
+//   - an accepted world saves and loads again, to the same bytes;
+//   - and it still saves once play has changed it: every ship has sold
+//     its cargo (what the loader accepts, play keeps savable).
+#include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/RecordFile.h"
 #include "core/SaveGame.h"
@@ -110,6 +113,22 @@ inline QString ProbeSaveFile(const QByteArray& bytes, const Game& fresh, Game& s
     ApplySavedGame(scratch, std::move(again));
     if (EncodeSavedGame(scratch) != once)
         return QStringLiteral("an accepted world changes when saved and loaded again");
+
+    // Play on: every owned ship sells all it holds.
+    for (std::int32_t i = 0; i <= scratch.Ships.ub(); ++i) {
+        if (!scratch.Ships[i].inUse())
+            continue;
+        for (std::int32_t k = 0; k <= scratch.Ships[i].CargoUB; ++k) {
+            const std::int32_t item = scratch.Ships[i].Cargo[k].Item;
+            if (scratch.Commodities.contains(item))
+                UnloadCargo(scratch, item, i);
+        }
+    }
+    SavedGame played;
+    const LoadResult after = DecodeSavedGame(EncodeSavedGame(scratch), fresh, played);
+    if (!after.loaded())
+        return QStringLiteral("an accepted world cannot be saved once its ships sold their cargo: %1")
+            .arg(after.message);
     return {};
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 const QString NotEnoughCash = QStringLiteral("You don't have enough cash!");
 
-// The largest hold a ship record can describe (CargoUB is 16-bit) and the
-// largest tank its 32-bit size can hold.
-constexpr std::int16_t LargestCargoUB = std::numeric_limits<std::int16_t>::max();
+// The largest hold a ship may have (core/WorldRecords.h) and the largest
+// tank its 32-bit size can hold.
+constexpr std::int16_t LargestCargoUB = MaxCargoSlots - 1;
 constexpr std::int32_t LargestFuelCapacity = std::numeric_limits<std::int32_t>::max();
 
 } // namespace

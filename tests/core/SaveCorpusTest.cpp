@@ -1,5 +1,6 @@
 // The fuzz corpus of saved games, replayed: every input keeps the promises
-// of fuzz/SaveFileProbe.h, and the real saves among the seeds (save-*) load.
+// of fuzz/SaveFileProbe.h, the real saves among the seeds (save-*) load, and
+// the files that only an older loader took are refused with their reason.
 #include "fuzz/SaveFileProbe.h"
 
 #include "core/Game.h"
@@ -44,6 +45,20 @@ TEST(SaveCorpus, EveryInputKeepsThePromises)
         }
     }
     EXPECT_GE(realSaves, 8);
+}
+
+// A big fleet's save whose ships weigh what their hulls weigh, their full
+// holds forgotten: once they sold their cargo they would weigh less than a
+// hull, and no save of that game could be made again. It is refused at once.
+TEST(SaveCorpus, AFileThePlayWouldMakeUnsavableIsRefusedWithTheSavesReason)
+{
+    const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
+    QFile file(Corpus().filePath(QStringLiteral("hold-mass-forgotten.kessave")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    SavedGame saved;
+    const LoadResult r = DecodeSavedGame(file.readAll(), *fresh, saved);
+    EXPECT_EQ(r.status, LoadStatus::Damaged);
+    EXPECT_EQ(r.message, LoadErrorPrefix + QStringLiteral("ship 0 mass is less than its hull and cargo weigh"));
 }
 
 TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)

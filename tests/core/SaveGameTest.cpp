@@ -422,7 +422,7 @@ TEST_F(DamagedFileTest, IndicesOutsideTheirTables)
          }},
         {"fuel not a number", [](QByteArray& b) { test::PutDouble(b, L::Ship0 + 53, std::nan("")); }},
         {"date infinite", [](QByteArray& b) { test::PutDouble(b, 3, std::numeric_limits<double>::infinity()); }},
-        {"position far away", [](QByteArray& b) { test::PutDouble(b, L::Planet0, 1e300); }},
+        {"position infinite", [](QByteArray& b) { test::PutDouble(b, L::Planet0, -std::numeric_limits<double>::infinity()); }},
     };
     for (const Damage& d : damages) {
         QByteArray b = base;
@@ -443,11 +443,14 @@ TEST_F(DamagedFileTest, LinksOfAPlayedGame)
         {"buy waypoint without a commodity", [](Game& g) { g.Ships[2].Route.Waypoints[0].Item = -1; }},
         {"preset planet", [](Game& g) { g.Presets[1].Waypoints[0].Planet = -1; }},
         {"ship without mass", [](Game& g) { g.Ships[3].Mass = 0; }},
-        // Each would soon overflow the speed once the ship thrusts.
         {"ship of almost no mass", [](Game& g) { g.Ships[0].Mass = 1e-300; }},
-        {"engine of absurd thrust", [](Game& g) { g.Ships[0].EngineThrust = 1'000'000'000; }},
-        {"ship at absurd speed", [](Game& g) { g.Ships[2].VelX = -5e8; }},
-        {"catalogue engine of absurd thrust", [](Game& g) { g.Engines[3].Thrust = 50'000'000; }},
+        // Play never takes a ship below its hull and cargo, nor to a part of
+        // a kilogram: selling the cargo would take such a ship below its hull.
+        {"ship holding cargo at its hull's mass", [](Game& g) { g.Ships[0].Mass = g.ShipModels[0].Mass; }},
+        {"ship of a part of a kilogram", [](Game& g) { g.Ships[2].Mass += 0.5; }},
+        {"engine of negative thrust", [](Game& g) { g.Ships[0].EngineThrust = -1; }},
+        {"catalogue engine of negative thrust", [](Game& g) { g.Engines[3].Thrust = -50; }},
+        {"negative fuel tank", [](Game& g) { g.Ships[2].FuelCapacity = -100; }},
     };
     for (const auto& [label, damage] : damages) {
         auto world = Played();

@@ -21,6 +21,17 @@ namespace kestrov::test {
 
 inline std::int32_t Roll(Game& g, int n) { return static_cast<std::int32_t>(g.Rnd() * n); }
 
+// What a ship weighs as play keeps it: its hull and the cargo in its hold.
+inline double HullAndCargoMass(const Game& g, const Ship& s)
+{
+    double mass = g.ShipModels[s.Model].Mass;
+    for (std::int32_t k = 0; k <= s.CargoUB; ++k) {
+        if (g.Commodities.contains(s.Cargo[k].Item))
+            mass += g.Commodities[s.Cargo[k].Item].UnitMass;
+    }
+    return mass;
+}
+
 inline std::unique_ptr<Game> MakeFreshSaveWorld(std::uint32_t seed, const QString& folder)
 {
     auto gp = MakeGame(seed);
@@ -194,6 +205,8 @@ inline std::unique_ptr<Game> MakePlayedSaveWorld(std::uint32_t seed, const QStri
     s3.Target = EnemyTargetBase + 90; // cleared on load
     s3.Heading = 17;
     s3.WantedHeading = 30;
+    for (const int i : {0, 2, 3})
+        g.Ships[i].Mass = HullAndCargoMass(g, g.Ships[i]);
 
     g.CurShip = 2;
 
@@ -281,6 +294,7 @@ inline std::unique_ptr<Game> MakeBigSaveWorld(std::uint32_t seed, const QString&
         s.Cargo.redim(s.CargoUB);
         for (int k = 0; k <= s.CargoUB; ++k)
             s.Cargo[k] = {Roll(g, CommodityCount), Currency::fromDouble(10 + Roll(g, 5000) / 4.0)};
+        s.Mass = HullAndCargoMass(g, s);
         s.Route.Count = 8;
         s.Route.Waypoints.redim(7);
         for (int w = 0; w < 8; ++w) {
@@ -324,6 +338,68 @@ inline std::unique_ptr<Game> MakeBigSaveWorld(std::uint32_t seed, const QString&
                            .arg(3000 + n / 10.0, 0, 'f', 3)
                            .arg(Roll(g, PlanetCount))
                            .arg(Roll(g, 40));
+    return gp;
+}
+
+// The largest game the limits allow (core/WorldRecords.h): every fleet slot
+// a ship with a hold of the most cargo spaces, all full, and a route of the
+// most waypoints (the last slot sold, as a sold ship leaves its slot), a
+// hired pilot on each ship and every pilot slot taken, the five presets
+// full, the news log and the engine catalogue at their limits. Its file is
+// the largest saved game (MaxSaveFileBytes).
+inline std::unique_ptr<Game> MakeLargestSaveWorld(std::uint32_t seed, const QString& folder)
+{
+    auto gp = MakeFreshSaveWorld(seed, folder);
+    Game& g = *gp;
+    const Ship first = g.Ships[0];
+    g.Ships.redim(MaxFleetSlots - 1);
+    g.Pilots.redim(MaxPilotSlots - 1);
+    for (std::int32_t i = 0; i < MaxFleetSlots; ++i) {
+        Ship& s = g.Ships[i];
+        s = first;
+        s.Name = QStringLiteral("Freighter %1").arg(i + 1);
+        s.Model = i % ShipModelCount;
+        s.Heading = static_cast<std::int16_t>(i == MaxFleetSlots - 1 ? 0 : 1 + i % HeadingCount);
+        s.PosX = s.PosY = 1000.0 * i;
+        s.CargoUB = MaxCargoSlots - 1;
+        s.Cargo.redim(s.CargoUB);
+        for (std::int32_t k = 0; k <= s.CargoUB; ++k)
+            s.Cargo[k] = {(i + k) % CommodityCount, Currency(10 + k % 500)};
+        // 2,000 kg for each space the outfitter added to the hull's hold.
+        s.Mass = HullAndCargoMass(g, s) + 2000.0 * (s.CargoUB - g.ShipModels[s.Model].CargoUB);
+        s.Route.Count = MaxRouteWaypoints;
+        s.Route.Waypoints.redim(MaxRouteWaypoints - 1);
+        for (std::int32_t w = 0; w < MaxRouteWaypoints; ++w)
+            s.Route.Waypoints[w] = {(i + w) % PlanetCount, 1 + w % 3, w % 2 ? AmountMax : w, (i + w) % CommodityCount};
+        s.Route.Current = 1 + i % MaxRouteWaypoints;
+        s.Route.Running = True16;
+        s.AutopilotOn = 1;
+        s.Pilot = s.inUse() ? i : -1;
+    }
+    for (std::int32_t i = 0; i < MaxPilotSlots; ++i) {
+        Pilot& p = g.Pilots[i];
+        p.Active = ToBool16(g.Ships[i].inUse());
+        p.Ship = g.Ships[i].inUse() ? i : -1;
+        p.Portrait = 1 + i % 25;
+        p.RealName = QStringLiteral("Pilot Number %1").arg(i);
+        p.NickName = QStringLiteral("P%1").arg(i);
+        p.BirthDate = 2950;
+        p.HireDate = 3001;
+        p.Salary = Currency(300);
+    }
+    for (Route& preset : g.Presets) {
+        preset.Count = MaxRouteWaypoints;
+        preset.Waypoints.redim(MaxRouteWaypoints - 1);
+        for (std::int32_t w = 0; w < MaxRouteWaypoints; ++w)
+            preset.Waypoints[w] = {w % PlanetCount, ActionBuy, 10, w % CommodityCount};
+    }
+    g.NewsLog.redim(MaxNewsLogLines - 1);
+    for (std::int32_t n = 1; n < MaxNewsLogLines; ++n)
+        g.NewsLog[n] = QStringLiteral("[%1] Beer Shortage! Prices are up by %2.00").arg(3000 + n / 1000.0, 0, 'f', 3).arg(n % 40);
+    const std::int32_t catalogue = g.Engines.size();
+    g.Engines.redimPreserve(MaxEngines - 1);
+    for (std::int32_t e = catalogue; e < MaxEngines; ++e)
+        g.Engines[e] = {9000 + e, QStringLiteral("Mako Q%1").arg(e), QStringLiteral("Nexstar Aerospace"), 1500 + e % 100, 40};
     return gp;
 }
 

@@ -126,7 +126,7 @@ TEST(CargoUpgrade, ARefusalChangesNothingAndTheLargestHoldStays)
     o.ui.messages.clear();
     o.g->Cash = Money(5000);
     Ship& ship = o.g->flown();
-    ship.CargoUB = std::numeric_limits<std::int16_t>::max();
+    ship.CargoUB = MaxCargoSlots - 1; // the largest hold a ship may have
     ship.Cargo.redim(ship.CargoUB);
     before = ship;
     EXPECT_FALSE(BuyCargoUpgrade(*o.g));
@@ -148,6 +148,9 @@ TEST(CargoUpgrade, AnUpgradedHoldLoadsBackAndTheNextSpaceCostsTwoThousandAgain)
     ASSERT_TRUE(BuyCargoUpgrade(*o.g));
     ASSERT_EQ(ship.CargoUpgrades, 3);
     const Table<CargoSlot> hold = ship.Cargo;
+    // The fixture's ship weighs only what the spaces added: its hull and its
+    // cargo weigh too, as play keeps it, or no save would take it.
+    ship.Mass += o.g->ShipModels[ship.Model].Mass + 10 * o.g->Commodities[2].UnitMass;
 
     SavedGame saved;
     ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(*o.g), *o.g, saved).loaded());

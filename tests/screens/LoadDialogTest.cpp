@@ -1,4 +1,5 @@
 // frmLoad, headless: the list with its preview, OK's checks, deleting.
+#include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/SaveDialogRules.h"
 #include "core/SaveGame.h"
@@ -136,8 +137,8 @@ TEST(LoadFromTheMenu, TheChosenGameStartsAfterTheDialogHasClosed)
     ASSERT_TRUE(app->driver().startGame());
     g.Cash = Currency::fromDouble(1234.5);
     g.GameDate = 3000.004;
-    g.Ships[0].Cargo[0] = CargoSlot{3, Currency(120)};
-    g.Ships[0].Cargo[1] = CargoSlot{3, Currency(125)};
+    AddCargo(g, 3, 1, false, 0, Currency(120));
+    AddCargo(g, 3, 1, false, 0, Currency(125));
     ASSERT_TRUE(SaveGame(g, QStringLiteral("first"), true).saved());
     ReturnToMenu(g);
     g.Cash = Currency(1);
