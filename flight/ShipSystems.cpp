@@ -11,7 +11,9 @@
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrov {
 
@@ -38,8 +40,8 @@ void TrackTarget(Game& g, Ship& ship)
         if (!g.Enemies.contains(j))
             return;
         const Enemy& e = g.Enemies[j];
-        ship.TargetVelY = CLng(e.VelY);
-        ship.TargetVelX = CLng(e.VelX);
+        ship.TargetVelY = TargetVelocity(e.VelY);
+        ship.TargetVelX = TargetVelocity(e.VelX);
         ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
         ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
         std::int32_t band = 0;
@@ -59,8 +61,8 @@ void TrackTarget(Game& g, Ship& ship)
             return;
         ship.DestX = g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160;
         ship.DestY = g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160;
-        ship.TargetVelY = CLng(g.PodVelY[i]);
-        ship.TargetVelX = CLng(g.PodVelX[i]);
+        ship.TargetVelY = TargetVelocity(g.PodVelY[i]);
+        ship.TargetVelX = TargetVelocity(g.PodVelX[i]);
     }
 }
 
@@ -129,11 +131,19 @@ void UpdateDashboard(Game& g)
         ship.VelX = 0;
     }
     const double s = std::fabs(ship.VelY) + std::fabs(ship.VelX);
-    ship.Speed = CLng(s);
+    // The record holds the speed up to the 32-bit range; the readout shows it whole.
+    ship.Speed = CLng(std::min(s, double{std::numeric_limits<std::int32_t>::max()}));
     ShowFormatted(g.Cockpit.lblSpeed, s * 30 / 1000, u"###,##0.00");
 }
 
 } // namespace
+
+std::int32_t TargetVelocity(double v)
+{
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    return CLng(std::clamp(v, low, high));
+}
 
 void UpdateShipSystems(Game& g)
 {
