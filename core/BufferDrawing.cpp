@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -81,8 +82,9 @@ std::int64_t MinorAt(std::int64_t from, std::int64_t rise, std::int64_t run, std
         const std::int64_t slope = (rise << 16) / run;
         return ((from << 16) + slope * k + slope - (slope >> 1)) >> 16;
     }
-    const std::int64_t exact = from * run + rise * k;
-    return exact >= 0 ? exact / run : -((-exact + run - 1) / run);
+    // Ends anywhere in the 32-bit range: the product needs more than 64 bits.
+    const __int128 exact = static_cast<__int128>(from) * run + static_cast<__int128>(rise) * k;
+    return static_cast<std::int64_t>(exact >= 0 ? exact / run : -((-exact + run - 1) / run));
 }
 
 } // namespace
@@ -137,6 +139,16 @@ struct TextShape {
 class TextShapes {
 public:
     static constexpr std::size_t Most = 4096;
+
+    // Room for n more shapes without letting any go: the shapes asked for
+    // next stay in place together.
+    void reserve(std::size_t n)
+    {
+        if (shapes_.size() + n > Most) {
+            shapes_.clear();
+            index_.clear();
+        }
+    }
 
     const TextShape& shape(const QFont& font, QStringView text, QStringView suffix)
     {
@@ -250,21 +262,61 @@ QRgb Cover(QRgb colour, std::uint32_t cover, QRgb under)
 
 namespace {
 
-// Lays `colour` over the buffer through the cover map of w x h pixels whose
-// top-left pixel lands on (x0, y0), clipped to the buffer.
-void StampCover(QImage& buffer, int x0, int y0, int w, int h, const std::uint8_t* coverage, QRgb colour)
+// A text's shape placed in the buffer: the cover map of w x h pixels whose
+// top-left pixel lands on (x, y). Far places are measured in 64 bits.
+struct PlacedCover {
+    std::int64_t x = 0, y = 0;
+    int w = 0, h = 0;
+    const std::uint8_t* coverage = nullptr;
+
+    // How much the map covers buffer pixel (bx, by), 0 outside it.
+    std::uint8_t at(std::int64_t bx, std::int64_t by) const
+    {
+        const std::int64_t sx = bx - x, sy = by - y;
+        if (sx < 0 || sy < 0 || sx >= w || sy >= h)
+            return 0;
+        return coverage[sy * w + sx];
+    }
+};
+
+PlacedCover Letters(const TextShape& shape, int x, int y)
+{
+    return {std::int64_t{x} + shape.left, std::int64_t{y} + shape.top, shape.width, shape.height,
+            shape.coverage.data()};
+}
+
+PlacedCover Edge(const TextShape& shape, int x, int y)
+{
+    return {std::int64_t{x} + shape.left - 1, std::int64_t{y} + shape.top - 1, shape.width + 2, shape.height + 2,
+            shape.edge.data()};
+}
+
+// Lays `colour` over the buffer through the placed cover map, clipped to
+// the buffer; pixels that a letter of `keep` covers are left alone.
+void StampCover(QImage& buffer, const PlacedCover& c, QRgb colour, std::span<const PlacedCover> keep = {})
 {
     colour |= 0xFF000000u;
-    const int fromX = std::max(0, -x0), toX = std::min(w, buffer.width() - x0);
-    const int fromY = std::max(0, -y0), toY = std::min(h, buffer.height() - y0);
-    for (int sy = fromY; sy < toY; ++sy) {
-        auto* row = reinterpret_cast<QRgb*>(buffer.scanLine(y0 + sy)) + x0;
-        const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(sy) * w;
-        for (int sx = fromX; sx < toX; ++sx) {
-            if (cover[sx] == 255)
-                row[sx] = colour;
-            else if (cover[sx] != 0)
-                row[sx] = Cover(colour, cover[sx], row[sx]);
+    const std::int64_t fromX = std::max<std::int64_t>(0, -c.x);
+    const std::int64_t toX = std::min<std::int64_t>(c.w, buffer.width() - c.x);
+    const std::int64_t fromY = std::max<std::int64_t>(0, -c.y);
+    const std::int64_t toY = std::min<std::int64_t>(c.h, buffer.height() - c.y);
+    if (fromX >= toX || fromY >= toY)
+        return; // wholly outside the buffer
+    for (std::int64_t sy = fromY; sy < toY; ++sy) {
+        const std::int64_t by = c.y + sy;
+        auto* row = reinterpret_cast<QRgb*>(buffer.scanLine(static_cast<int>(by)));
+        const std::uint8_t* cover = c.coverage + sy * c.w;
+        for (std::int64_t sx = fromX; sx < toX; ++sx) {
+            if (cover[sx] == 0)
+                continue;
+            const std::int64_t bx = c.x + sx;
+            bool kept = false;
+            for (const PlacedCover& k : keep)
+                kept = kept || k.at(bx, by) != 0;
+            if (kept)
+                continue;
+            QRgb& pixel = row[bx];
+            pixel = cover[sx] == 255 ? colour : Cover(colour, cover[sx], pixel);
         }
     }
 }
@@ -280,29 +332,51 @@ void StampText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QSt
         return;
     }
     const TextShape& shape = KnownShapes().shape(font, text, suffix);
-    StampCover(buffer, x + shape.left, y + shape.top, shape.width, shape.height, shape.coverage.data(), colour);
+    StampCover(buffer, Letters(shape, x, y), colour);
 }
 
 void StampEdgedText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QRgb edge, QStringView text,
                     QStringView suffix)
 {
+    const EdgedText one{&font, x, y, colour, text, suffix};
+    StampEdgedTexts(buffer, {&one, 1}, edge);
+}
+
+void StampEdgedTexts(QImage& buffer, std::span<const EdgedText> texts, QRgb edge, std::span<const EdgedText> laid)
+{
     if (buffer.isNull())
         return;
+    texts = texts.first(std::min(texts.size(), MostEdgedTexts));
+    laid = laid.first(std::min(laid.size(), MostEdgedTexts));
     if (buffer.depth() != 32) {
-        const QString whole = text.toString() + suffix.toString();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (dx != 0 || dy != 0)
-                    PrintInto(buffer, font, x + dx, y + dy, edge, whole);
-        PrintInto(buffer, font, x, y, colour, whole);
+        // Printed whole: every edge as the text printed eight times round
+        // its place, then the letters laid before and the texts' own.
+        for (const EdgedText& t : texts) {
+            const QString whole = t.text.toString() + t.suffix.toString();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx != 0 || dy != 0)
+                        PrintInto(buffer, *t.font, t.x + dx, t.y + dy, edge, whole);
+        }
+        for (std::span<const EdgedText> group : {laid, texts})
+            for (const EdgedText& t : group)
+                PrintInto(buffer, *t.font, t.x, t.y, t.colour, t.text.toString() + t.suffix.toString());
         return;
     }
-    const TextShape& shape = KnownShapes().shape(font, text, suffix);
-    if (shape.edge.empty())
-        return; // nothing inked
-    StampCover(buffer, x + shape.left - 1, y + shape.top - 1, shape.width + 2, shape.height + 2, shape.edge.data(),
-               edge);
-    StampCover(buffer, x + shape.left, y + shape.top, shape.width, shape.height, shape.coverage.data(), colour);
+    TextShapes& shapes = KnownShapes();
+    shapes.reserve(texts.size() + laid.size());
+    std::array<PlacedCover, MostEdgedTexts> kept;
+    for (std::size_t i = 0; i < laid.size(); ++i)
+        kept[i] = Letters(shapes.shape(*laid[i].font, laid[i].text, laid[i].suffix), laid[i].x, laid[i].y);
+    std::array<const TextShape*, MostEdgedTexts> own{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        own[i] = &shapes.shape(*texts[i].font, texts[i].text, texts[i].suffix);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!own[i]->edge.empty())
+            StampCover(buffer, Edge(*own[i], texts[i].x, texts[i].y), edge, std::span(kept).first(laid.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!own[i]->coverage.empty())
+            StampCover(buffer, Letters(*own[i], texts[i].x, texts[i].y), texts[i].colour);
 }
 
 } // namespace kestrov

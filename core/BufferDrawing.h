@@ -9,6 +9,9 @@
 #include <QRgb>
 #include <QStringView>
 
+#include <cstddef>
+#include <span>
+
 class QFont;
 class QImage;
 class QPainter;
@@ -60,5 +63,27 @@ constexpr QRgb TextEdgeColour = 0xFF000000;
 // picture. Costs no allocation once the text has been printed.
 void StampEdgedText(QImage& buffer, const QFont& font, int x, int y, QRgb colour, QRgb edge, QStringView text,
                     QStringView suffix = {});
+
+// One text of those stamped together with their edges: its font, top-left
+// corner, colour and characters (text, then suffix).
+struct EdgedText {
+    const QFont* font = nullptr;
+    int x = 0;
+    int y = 0;
+    QRgb colour = 0;
+    QStringView text;
+    QStringView suffix;
+};
+// The most texts stamped together, and laid before them.
+constexpr std::size_t MostEdgedTexts = 8;
+
+// Stamps the texts as StampEdgedText stamps each, but the edges of all of
+// them first and their letters after, so that no text's edge covers a letter
+// of a neighbour. `laid` are texts stamped into the buffer earlier in the
+// same frame: the new edges leave their letters alone too. Past
+// MostEdgedTexts, further texts are left out. Costs no allocation once the
+// texts have been printed.
+void StampEdgedTexts(QImage& buffer, std::span<const EdgedText> texts, QRgb edge,
+                     std::span<const EdgedText> laid = {});
 
 } // namespace kestrov

@@ -26,6 +26,7 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     FixedTable<std::int32_t, PodCount> PodActive;       // 0 none; 1..9 present (animation picture)
     FixedTable<SoundSlot, SoundSlotCount> SoundSlots;
     FixedTable<QString, MessageQueueSlots> MessageQueue; // lines 0..5 shown
+    // The lines 0..5 as this frame's view shows them (DrawMessages), kept
+    // through the daily scroll until the frame is presented.
+    std::array<QString, MessageLines> MessagesShown;
     Table<QString> NewsLog;                             // 0..NewsLogUB; element 0 stays empty
 
     // Particles of the space view.

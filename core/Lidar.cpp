@@ -64,7 +64,9 @@ void EnlargeTwice(QImage& screen, const QImage& lidar)
 
 std::int32_t ToPixel(double v)
 {
-    return CLng(std::clamp(v, -1.0e9, 1.0e9));
+    if (std::isnan(v))
+        return FarPixel; // a point past every double: as far as any
+    return CLng(std::clamp(v, -double{FarPixel}, double{FarPixel}));
 }
 
 QString LidarRangeLabel(std::int32_t lidarRange)
@@ -93,8 +95,8 @@ const QString& RangeLabelShown(std::int32_t lidarRange)
 QPointF DestinationOffset(const Game& g)
 {
     const Ship& ship = g.Ships[g.CurShip];
-    const std::int32_t a = ToPixel(g.Planets[0].PosY + 150);
-    const std::int32_t b = ToPixel(g.Planets[0].PosX + 150);
+    const double a = RoundHalfEven(g.Planets[0].PosY + 150);
+    const double b = RoundHalfEven(g.Planets[0].PosX + 150);
     return {ship.DestX + b - g.ViewMargin + 50, ship.DestY + a - g.ViewMargin + 50};
 }
 
@@ -158,7 +160,8 @@ void BlitLidar(Game& g)
 
 void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2)
 {
-    const double d = std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
+    // The length without squaring: far points keep a finite distance.
+    const double d = std::hypot(y1 - y2, x1 - x2);
     constexpr QStringView pattern = u"range: ###,###,##0";
     ShowFormatted(g.Cockpit.lblRange, d, pattern);
     if (g.NavScreenOpen != False16)

@@ -43,8 +43,12 @@ void DrawGauge(QImage& pic, std::int32_t y, std::int32_t x, double value, std::i
 // Text on the lidar buffer in the lidar's small font, its top-left corner
 // at lidar pixel (x, y); a label printed before allocates nothing.
 void PrintOnLidar(Game& g, std::int32_t x, std::int32_t y, QRgb colour, QStringView text);
-// A lidar, map or mouse coordinate as a whole pixel, halves to even; far
-// points stay far without overflowing.
+// A place in a buffer (the view, the lidar, the map) or under the mouse as
+// a whole pixel, halves to even. Any finite place beyond FarPixel on either
+// side comes out as FarPixel or -FarPixel (NaN as FarPixel): far outside every buffer, so what is
+// drawn there is clipped away, and still far inside the integers, so a
+// sprite's or a box's size added to it cannot overflow.
+constexpr std::int32_t FarPixel = 1'000'000'000;
 std::int32_t ToPixel(double v);
 
 // The navigation map's projection. One map pixel stands for NavZoom / 2

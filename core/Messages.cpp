@@ -4,6 +4,8 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 
+#include <array>
+
 namespace kestrov {
 
 namespace {
@@ -45,24 +47,38 @@ void LogMessage(Game& g, const QString& text)
     AddMessage(g, stamped);
 }
 
+std::size_t MessagesOnView(const Game& g, std::span<EdgedText, MessageLines> lines)
+{
+    std::size_t n = 0;
+    for (int i = 0; i < MessageLines; ++i) {
+        const QString& line = g.MessagesShown[i];
+        if (!line.isEmpty())
+            lines[n++] = {&ViewTextFont(), g.ViewMargin + 20, g.ViewMargin + 20 + 10 * i, ViewMessageColour, line, {}};
+    }
+    return n;
+}
+
 void DrawMessages(Game& g)
 {
     bool any = false;
-    for (int i = 0; i < MessageLines && !any; ++i)
-        any = !g.MessageQueue[i].isEmpty();
+    for (int i = 0; i < MessageLines; ++i) {
+        // Kept as printed: the daily scroll below moves the queue on.
+        g.MessagesShown[i] = g.MessageQueue[i];
+        any = any || !g.MessageQueue[i].isEmpty();
+    }
 
     if (any) {
-        const bool onMap = g.NavScreenOpen != False16 && !g.NavBuffer.isNull();
-        for (int i = 0; i < MessageLines; ++i) {
-            const QString& line = g.MessageQueue[i];
-            if (line.isEmpty())
-                continue;
-            if (onMap)
-                StampText(g.NavBuffer, NavMapFont(), 10, 10 + 10 * i, MapMessageColour, line);
-            // An edge keeps the line readable over a bright planet.
-            StampEdgedText(g.viewBuffer(), ViewTextFont(), g.ViewMargin + 20, g.ViewMargin + 20 + 10 * i,
-                           ViewMessageColour, TextEdgeColour, line);
+        if (g.NavScreenOpen != False16 && !g.NavBuffer.isNull()) {
+            for (int i = 0; i < MessageLines; ++i)
+                if (!g.MessageQueue[i].isEmpty())
+                    StampText(g.NavBuffer, NavMapFont(), 10, 10 + 10 * i, MapMessageColour, g.MessageQueue[i]);
         }
+        // An edge keeps each line readable over a bright planet; all edges
+        // go down before any letters, so no line's edge covers the
+        // descenders of the line above.
+        std::array<EdgedText, MessageLines> lines;
+        const std::size_t n = MessagesOnView(g, lines);
+        StampEdgedTexts(g.viewBuffer(), std::span(lines).first(n), TextEdgeColour);
     }
 
     if (g.DayCountdown == MessageScrollCountdown) {

@@ -3,7 +3,13 @@
 // over the space view, and the news log of dated lines (shown by the news desk
 // and kept in the saved game).
 
+#include "core/BufferDrawing.h"
+#include "core/Codes.h"
+
 #include <QString>
+
+#include <cstddef>
+#include <span>
 
 namespace kestrov {
 
@@ -27,6 +33,12 @@ void LogMessage(Game& g, const QString& text);
 // in the tick in which DayCountdown is 9, the queue then scrolls up by one
 // line, so a line nobody pushes out leaves after at most six days.
 void DrawMessages(Game& g);
+
+// The message lines DrawMessages printed over the space view in this frame,
+// as it printed them (font, corner, colour, text), into `lines`; returns how
+// many. The captions stamped over the view later in the frame keep their
+// edges off these letters.
+std::size_t MessagesOnView(const Game& g, std::span<EdgedText, MessageLines> lines);
 
 // The tick of the game day in which the queue scrolls.
 constexpr int MessageScrollCountdown = 9;

@@ -44,8 +44,9 @@ void Form_KeyDown(Game& g, int keyCode, int shift);
 // frmMain.Form_KeyUp: one release (never an auto-repeated one).
 void Form_KeyUp(Game& g, int keyCode, int shift);
 
-// The cockpit has lost the keyboard: a screen opened over it, a landing, its
-// window deactivated. A key released elsewhere never reaches the cockpit, so
+// The cockpit has lost the keyboard (a screen opened over it, a landing, its
+// window deactivated) or the keys' ship (another ship taken over: a number
+// key, the flown ship lost). A key released elsewhere never reaches the cockpit, so
 // every key still held there (g.HeldKeys) is released now as if it went up,
 // in the order of the release table, and the record is emptied. A key not
 // held is left alone: a second call does nothing, and a release that reaches

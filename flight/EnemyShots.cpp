@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Headings.h"
+#include "core/Lidar.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
 #include "core/Sound.h"
@@ -64,7 +65,7 @@ void MoveEnemyShots(Game& g)
             && ship.PosY - HitMargin < e.ShotY && e.ShotY < ship.PosY + h + HitMargin)
             Hit(g, e);
         if (e.ShotY >= 0 && e.ShotX >= 0)
-            TransparentBlt(g.viewBuffer(), CLng(e.ShotX), CLng(e.ShotY), Pictures().picture(ShotList, EnemyShotPicture));
+            TransparentBlt(g.viewBuffer(), ToPixel(e.ShotX), ToPixel(e.ShotY), Pictures().picture(ShotList, EnemyShotPicture));
         e.ShotLife += 1;
         if (e.ShotLife > EnemyShotLastLife)
             e.ShotLife = 0;

@@ -2,7 +2,9 @@
 
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/Lidar.h"
 #include "core/Numbers.h"
+#include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/TargetInfo.h"
 
@@ -51,8 +53,8 @@ void PickPod(Game& g, std::int32_t code)
     ShowTargetPictureRef(g, PictureRef{QStringLiteral("imlCargo"), 1});
     ship.DestY = g.PodY[j] - home.PosY - ship.PosY + g.ViewMargin;
     ship.DestX = g.PodX[j] - home.PosX - ship.PosX + g.ViewMargin;
-    ship.TargetVelY = CLng(g.PodVelY[j]);
-    ship.TargetVelX = CLng(g.PodVelX[j]);
+    ship.TargetVelY = TargetVelocity(g.PodVelY[j]);
+    ship.TargetVelX = TargetVelocity(g.PodVelX[j]);
 }
 
 void PickPlanet(Game& g, std::int32_t p)
@@ -112,7 +114,8 @@ void scr_MouseDown(Game& g, double x, double y, std::int32_t scrWidth)
         if (e.Heading == 0 || !g.ShipModels.contains(e.Model))
             continue;
         const double s = g.ShipModels[e.Model].SpriteSize;
-        if (CLng(e.PosY) <= at.Y && at.Y <= CLng(e.PosY + s) && CLng(e.PosX) <= at.X && at.X <= CLng(e.PosX + s)) {
+        if (ToPixel(e.PosY) <= at.Y && at.Y <= ToPixel(e.PosY + s) && ToPixel(e.PosX) <= at.X
+            && at.X <= ToPixel(e.PosX + s)) {
             g.flown().Target = EnemyTargetBase + i;
             UpdateTargetInfo(g);
         }

@@ -114,8 +114,8 @@ void NavMapClicked(Game& g, int x, int y)
         // The free point under the cursor, in the navigation frame: the
         // target line then ends at the click.
         const QPointF offset = NavMapOffset(g, x, y);
-        const std::int32_t a = ToPixel(g.Planets[0].PosY + 150);
-        const std::int32_t b = ToPixel(g.Planets[0].PosX + 150);
+        const double a = RoundHalfEven(g.Planets[0].PosY + 150);
+        const double b = RoundHalfEven(g.Planets[0].PosX + 150);
         ship.DestX = offset.x() - b + g.ViewMargin - 50;
         ship.DestY = offset.y() - a + g.ViewMargin - 50;
         ShowTargetName(g, FreePointCaption(g));

@@ -40,8 +40,8 @@ void TrackTarget(Game& g, Ship& ship)
         if (!g.Enemies.contains(j))
             return;
         const Enemy& e = g.Enemies[j];
-        ship.TargetVelY = CLng(e.VelY);
-        ship.TargetVelX = CLng(e.VelX);
+        ship.TargetVelY = TargetVelocity(e.VelY);
+        ship.TargetVelX = TargetVelocity(e.VelX);
         ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
         ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
         std::int32_t band = 0;
@@ -61,8 +61,8 @@ void TrackTarget(Game& g, Ship& ship)
             return;
         ship.DestX = g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160;
         ship.DestY = g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160;
-        ship.TargetVelY = CLng(g.PodVelY[i]);
-        ship.TargetVelX = CLng(g.PodVelX[i]);
+        ship.TargetVelY = TargetVelocity(g.PodVelY[i]);
+        ship.TargetVelX = TargetVelocity(g.PodVelX[i]);
     }
 }
 
@@ -138,6 +138,13 @@ void UpdateDashboard(Game& g)
 }
 
 } // namespace
+
+std::int32_t TargetVelocity(double v)
+{
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    return CLng(std::clamp(v, low, high));
+}
 
 void UpdateShipSystems(Game& g)
 {

@@ -3,6 +3,7 @@
 #include "core/BufferDrawing.h"
 #include "core/Game.h"
 #include "core/Headings.h"
+#include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
 #include "platform/Blit.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace kestrov {
 
@@ -229,8 +231,13 @@ void PresentFrame(Game& g)
     if (compressed && g.TickPhase != TimeCompressionPhase)
         return;
     QImage& buffer = g.viewBuffer();
+    // The captions over the view, stamped together with their edges after
+    // everything else: their edges leave the letters of the message lines
+    // alone.
+    std::array<EdgedText, 2> captions;
+    std::size_t n = 0;
     if (compressed)
-        StampEdgedText(buffer, ViewOverlayFont(), 170, 110, OverlayTextColour, TextEdgeColour, u"[Time Compression]");
+        captions[n++] = {&ViewOverlayFont(), 170, 110, OverlayTextColour, u"[Time Compression]", {}};
 
     if (g.ShowFps == 1) {
         g.FrameCount += 1;
@@ -240,9 +247,14 @@ void PresentFrame(Game& g)
             if (s > 1) {
                 QString& rate = FrameRateText();
                 ShowFormatted(rate, g.FrameCount / s, u"00.0");
-                StampEdgedText(buffer, ViewOverlayFont(), 110, 110, OverlayTextColour, TextEdgeColour, rate, u" fps");
+                captions[n++] = {&ViewOverlayFont(), 110, 110, OverlayTextColour, rate, u" fps"};
             }
         }
+    }
+    if (n > 0) {
+        std::array<EdgedText, MessageLines> messages;
+        const std::size_t shown = MessagesOnView(g, messages);
+        StampEdgedTexts(buffer, std::span(captions).first(n), TextEdgeColour, std::span(messages).first(shown));
     }
 
     const FrameSource source = PresentedSquare(g);

@@ -3,8 +3,10 @@
 #include "core/Game.h"
 #include "core/GameEnd.h"
 #include "core/Headings.h"
+#include "core/Lidar.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
+#include "flight/CockpitKeys.h"
 #include "flight/OwnShips.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
@@ -24,6 +26,9 @@ constexpr std::int16_t CountdownEndsAbove = 27;
 // flies it); the first live ship takes over, or the game is over.
 void DestroyFlownShip(Game& g)
 {
+    // The keys held on the lost ship end their commands there, not on the
+    // ship that takes over.
+    ReleaseHeldKeys(g);
     g.ExplosionCounter = 0;
     Ship& lost = g.flown();
     lost.Heading = 0;
@@ -50,7 +55,7 @@ void DrawShipSprite(Game& g, const Ship& ship)
     const QString& list = ShipSpriteList(ship.Model);
     if (list.isEmpty() || ship.Heading < 1 || ship.Heading > HeadingCount)
         return;
-    TransparentBlt(g.viewBuffer(), CLng(ship.PosX), CLng(ship.PosY), Pictures().picture(list, ship.Heading));
+    TransparentBlt(g.viewBuffer(), ToPixel(ship.PosX), ToPixel(ship.PosY), Pictures().picture(list, ship.Heading));
 }
 
 void UpdateShipHeading(Game& g)

@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace kestrov {
 
@@ -39,7 +41,11 @@ void DrawBox(QImage& surface, int x1, int y1, int x2, int y2, QRgb colour)
         SetPixelV(surface, x, y1, colour);
         SetPixelV(surface, x, y2, colour);
     }
-    for (int y = std::max(y1 + 1, 0), end = std::min(y2 - 1, surface.height() - 1); y <= end; ++y) {
+    // The sides between the top and bottom rows (a box at the ends of the
+    // integers has its rows there too).
+    const int top = y1 == std::numeric_limits<int>::max() ? y1 : y1 + 1;
+    const int bottom = y2 == std::numeric_limits<int>::min() ? y2 : y2 - 1;
+    for (int y = std::max(top, 0), end = std::min(bottom, surface.height() - 1); y <= end; ++y) {
         SetPixelV(surface, x1, y, colour);
         SetPixelV(surface, x2, y, colour);
     }
@@ -88,23 +94,27 @@ void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int 
 
 void TransparentBlt(QImage& dst, int x, int y, const QImage& src)
 {
+    // The part of the picture over the surface, measured in 64 bits: a
+    // picture anywhere in the integers is clipped, not wrapped round.
+    const std::int64_t x0 = std::max<std::int64_t>(0, -std::int64_t{x});
+    const std::int64_t y0 = std::max<std::int64_t>(0, -std::int64_t{y});
+    const std::int64_t x1 = std::min<std::int64_t>(src.width(), std::int64_t{dst.width()} - x);
+    const std::int64_t y1 = std::min<std::int64_t>(src.height(), std::int64_t{dst.height()} - y);
+    if (x0 >= x1 || y0 >= y1)
+        return;
     if (src.format() != QImage::Format_ARGB32_Premultiplied || !Is32Bit(dst.format())
         || dst.format() == QImage::Format_ARGB32) {
         QPainter p(&dst);
         p.drawImage(x, y, src);
         return;
     }
-    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
-    const int x1 = std::min(src.width(), dst.width() - x);
-    const int y1 = std::min(src.height(), dst.height() - y);
-    if (x0 >= x1 || y0 >= y1)
-        return;
     // Both are 32-bit surfaces, whose lines are whole pixels.
     const qsizetype inLine = src.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const qsizetype outLine = dst.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const auto* in = reinterpret_cast<const QRgb*>(src.constBits()) + y0 * inLine + x0;
     auto* out = reinterpret_cast<QRgb*>(dst.bits()) + (y + y0) * outLine + x + x0;
-    blit::BlendRect(blit::WidestKernel(), in, inLine, out, outLine, x1 - x0, y1 - y0);
+    blit::BlendRect(blit::WidestKernel(), in, inLine, out, outLine, static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0));
 }
 
 } // namespace kestrov

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Sound.h"
+#include "flight/Turning.h"
 #include "planets/Landing.h"
 #include "planets/TradingFixture.h"
 #include "platform/KeyCodes.h"
@@ -503,6 +504,77 @@ TEST_P(HeldKeys, LosingTheKeyboardReleasesThemAsTheirKeysGoingUp)
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldKeys, ::testing::ValuesIn(kHeldCases),
                          [](const auto& info) { return info.param.name; });
+
+// Another ship taken over with keys held: their commands end on the ship
+// left behind, which neither thrusts, turns nor fires on; their later
+// releases leave it so.
+class SwitchWithKeysHeld : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(SwitchWithKeysHeld, EndsTheirCommandsOnTheShipLeft)
+{
+    const HeldCase& c = GetParam();
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    for (int key : c.keys)
+        Form_KeyDown(*g, key, 0);
+    ASSERT_TRUE(c.on(*g));
+    Form_KeyDown(*g, Key('2'), 0);
+    ASSERT_EQ(g->CurShip, 1);
+    EXPECT_EQ(g->Ships[0].ThrustMode, ThrustOff);
+    EXPECT_EQ(g->Ships[1].ThrustMode, ThrustOff);
+    EXPECT_EQ(g->TurnCmd, TurnNone);
+    EXPECT_EQ(g->FireKey, 0);
+    EXPECT_EQ(g->EngineSoundOn, False16);
+    EXPECT_TRUE(g->HeldKeys.none());
+    for (int key : c.keys)
+        Form_KeyUp(*g, key, 0);
+    EXPECT_EQ(g->Ships[0].ThrustMode, ThrustOff);
+
+    // Back to the first ship with a key held on the second: the same.
+    for (int key : c.keys)
+        Form_KeyDown(*g, key, 0);
+    Form_KeyDown(*g, Key('1'), 0);
+    ASSERT_EQ(g->CurShip, 0);
+    EXPECT_EQ(g->Ships[1].ThrustMode, ThrustOff);
+    EXPECT_FALSE(c.on(*g));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SwitchWithKeysHeld, ::testing::ValuesIn(kHeldCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The number key of the ship already flown only re-centres it: the keys
+// held stay held and their commands go on.
+TEST(CockpitKeyFocus, TheFlownShipsOwnNumberKeepsTheKeys)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyDown(*g, vk::Space, 0);
+    Form_KeyDown(*g, Key('1'), 0);
+    EXPECT_EQ(g->CurShip, 0);
+    EXPECT_EQ(g->flown().ThrustMode, ThrustForward);
+    EXPECT_EQ(g->FireKey, 1);
+    EXPECT_TRUE(g->HeldKeys.test(vk::Up));
+}
+
+// The flown ship destroyed with keys held: they end on the lost ship before
+// the next one takes over, and the engine loop stops.
+TEST(CockpitKeyFocus, TheFlownShipLostReleasesTheHeldKeys)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyDown(*g, vk::Left, 0);
+    Form_KeyDown(*g, vk::Space, 0);
+    g->ExplosionCounter = 27; // the last frame of the destruction
+    UpdateShipHeading(*g);
+    ASSERT_EQ(g->CurShip, 1);
+    EXPECT_EQ(g->Ships[0].ThrustMode, ThrustOff);
+    EXPECT_EQ(g->TurnCmd, TurnNone);
+    EXPECT_EQ(g->FireKey, 0);
+    EXPECT_EQ(g->EngineSoundOn, False16);
+    EXPECT_TRUE(g->HeldKeys.none());
+}
 
 TEST(CockpitKeyFocus, OnlyKeysStillDownAreReleased)
 {

@@ -1,0 +1,151 @@
+// Whatever finite place or speed the world gives a ship or any other object,
+// the tick draws it, the lidar and the map show it, the target display and
+// the speed readout describe it, and the mouse picks it, without a number
+// leaving the range of the integers it is converted to.
+
+#include "core/CockpitLayout.h"
+#include "core/GameStart.h"
+#include "core/GameTick.h"
+#include "core/Game.h"
+#include "flight/MousePicking.h"
+#include "flight/NavScreen.h"
+#include "flight/TargetInfo.h"
+#include "support/RecordingUi.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace kestrov {
+namespace {
+
+using test::RecordingUi;
+
+// What is put far, by how much.
+struct FarCase {
+    std::string name;
+    std::function<void(Game&, double)> place;
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr double kFar[] = {1e9 + 1, 1e12, 1e15, 1e300, -(1e9 + 1), -1e12, -1e15, -1e300};
+
+// An enemy trader in slot 0, targeted by the flown ship.
+void TargetedEnemy(Game& g, double y, double x)
+{
+    Enemy& e = g.Enemies[0];
+    e.Heading = 1;
+    e.WantedHeading = 1;
+    e.Model = 1;
+    e.Strength = 40;
+    e.StrengthMax = 40;
+    e.DestPlanet = 3;
+    e.PosY = y;
+    e.PosX = x;
+    e.ShotY = y;
+    e.ShotX = x;
+    e.ShotLife = 1;
+    g.flown().Target = EnemyTargetBase + 0;
+}
+
+void TargetedPod(Game& g, double y, double x)
+{
+    g.PodActive[0] = 1;
+    g.PodY[0] = y;
+    g.PodX[0] = x;
+    g.flown().Target = PodTargetBase + 0;
+}
+
+// A second own ship, flown by nobody, beside the flown one.
+Ship& SecondShip(Game& g)
+{
+    g.Ships.redimPreserve(2);
+    g.Ships[1] = g.Ships[0];
+    g.Ships[1].Heading = 13;
+    g.Ships[1].Route.Running = False16;
+    return g.Ships[1];
+}
+
+const FarCase kCases[] = {
+    {"flown_ship_velocity", [](Game& g, double v) { g.flown().VelY = v; g.flown().VelX = -v; }},
+    {"flown_ship_position", [](Game& g, double v) { g.flown().PosY = v; g.flown().PosX = v; }},
+    {"other_ship_position", [](Game& g, double v) { Ship& s = SecondShip(g); s.PosY = v; s.PosX = -v; }},
+    {"other_ship_velocity", [](Game& g, double v) { Ship& s = SecondShip(g); s.VelY = v; s.VelX = v; }},
+    {"enemy_position", [](Game& g, double v) { TargetedEnemy(g, v, v); }},
+    {"enemy_velocity", [](Game& g, double v) {
+         TargetedEnemy(g, 300, 300);
+         g.Enemies[0].VelY = v;
+         g.Enemies[0].VelX = -v;
+         g.Enemies[0].ShotVelY = v;
+     }},
+    {"pod_position", [](Game& g, double v) { TargetedPod(g, v, -v); }},
+    {"pod_velocity", [](Game& g, double v) {
+         TargetedPod(g, 250, 250);
+         g.PodVelY[0] = v;
+         g.PodVelX[0] = v;
+     }},
+    {"planet_position", [](Game& g, double v) {
+         g.Planets[0].PosY = v;
+         g.Planets[0].PosX = v;
+         g.Planets[5].PosY = -v;
+         g.flown().Target = 5;
+     }},
+    {"gate_position", [](Game& g, double v) {
+         g.SystemMarkers[0].PosY = v;
+         g.SystemMarkers[0].PosX = v;
+     }},
+};
+
+class FarObjects : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarObjects, AreDrawnShownAndPickedWithoutOverflow)
+{
+    for (const double v : kFar) {
+        SCOPED_TRACE(v);
+        RecordingUi ui;
+        auto g = test::MakeGame();
+        g->setUi(&ui);
+        LayoutCockpit(*g);
+        SetUpNewGameWorld(*g);
+        LayoutNavMap(*g, 700, 500);
+        GetParam().place(*g, v);
+
+        // Two lidar cycles in the space view, one over the open map.
+        for (int tick = 0; tick < 22; ++tick)
+            ASSERT_NO_THROW(GameTick(*g)) << "tick " << tick;
+        g->NavScreenOpen = True16;
+        for (int tick = 0; tick < 11; ++tick)
+            ASSERT_NO_THROW(GameTick(*g)) << "map tick " << tick;
+
+        // The mouse over the lidar, the viewport and the map.
+        ASSERT_NO_THROW(scr_MouseDown(*g, 300, 300, 600));
+        for (const std::int32_t code : {EnemyTargetBase + 0, PodTargetBase + 0, HoverNone}) {
+            g->LidarHover = code;
+            ASSERT_NO_THROW(lscr_MouseDown(*g, 120, 80)) << code;
+            ASSERT_NO_THROW(UpdateTargetInfo(*g)) << code;
+        }
+        g->NavHover = HoverNone;
+        ASSERT_NO_THROW(NavMapClicked(*g, 10, 490));
+        ASSERT_NO_THROW(UpdateTargetInfo(*g));
+        for (int tick = 0; tick < 11; ++tick)
+            ASSERT_NO_THROW(GameTick(*g)) << "last tick " << tick;
+
+        // What the cockpit shows stays text of the game's own kind.
+        for (const QString* shown : {&g->Cockpit.lblRange, &g->Cockpit.lblSpeed, &g->Cockpit.lblNAV,
+                                     &g->NavScreen.lblRange}) {
+            EXPECT_FALSE(shown->contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << shown->toStdString();
+            EXPECT_FALSE(shown->contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << shown->toStdString();
+        }
+        EXPECT_GE(g->flown().Speed, 0);
+        g->setUi(nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, FarObjects, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace kestrov
