@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -78,9 +79,12 @@ MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
+    const QPointer<QWidget> under = owner;
     QMessageBox box(owner);
     QtGameUi::SetUpBox(box, text, buttons, icon);
-    switch (box.exec()) {
+    const int result = box.exec();
+    ScreenHost::giveKeyboardBack(under);
+    switch (result) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
     case QMessageBox::No:

@@ -1,6 +1,7 @@
 #include "core/screens/ScreenHost.h"
 
 #include "core/Game.h"
+#include "core/screens/HeldKeyGuard.h"
 #include "flight/CockpitKeys.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ ScreenTable MakeScreenTable()
 }
 
 ScreenHost::ScreenHost(Game& g, Shell& shell, ScreenTable table)
-    : g_(g), shell_(shell), table_(std::move(table))
+    : g_(g), shell_(shell), table_(std::move(table)), keyGuard_(std::make_unique<HeldKeyGuard>())
 {
 }
 
@@ -116,7 +117,8 @@ int ScreenHost::open(ScreenId id)
     if (r->sync)
         r->sync(screen);
     dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
-    keepAbove(*dialog, context().owner);
+    const QPointer<QWidget> under = context().owner;
+    keepAbove(*dialog, under);
     const int result = showModal(*dialog);
     if (perOpening) {
         QPointer<QWidget> guard(&screen);
@@ -125,6 +127,7 @@ int ScreenHost::open(ScreenId id)
         if (r->unloaded)
             r->unloaded(g_);
     }
+    giveKeyboardBack(under);
     return result;
 }
 
@@ -289,6 +292,18 @@ void ScreenHost::keepAbove(QWidget& window, const QWidget* owner)
     window.winId(); // the window handle the transient parent is set on
     if (QWindow* handle = window.windowHandle())
         handle->setTransientParent(owner->window()->windowHandle());
+}
+
+void ScreenHost::giveKeyboardBack(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* top = window->window();
+    if (!top->isVisible())
+        return;
+    top->activateWindow();
+    QWidget* focus = top->focusWidget();
+    (focus ? focus : top)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ScreenHost::showMaximised(QWidget& window)

@@ -17,6 +17,11 @@
 //    above the window it opens over (its transient parent).
 //  - Any screen but the cockpit, opened or shown, takes the keyboard from
 //    the cockpit: the keys held there are released first (ReleaseHeldKeys).
+//    While the host lives, a key held down in one window never acts in
+//    another (HeldKeyGuard): a screen that opens under a held key is not
+//    pressed by its repeats or its release.
+//  - When a modal screen has closed, the window it opened over is the
+//    active window again and has the keyboard (giveKeyboardBack).
 
 #include "core/screens/ScreenTable.h"
 
@@ -24,6 +29,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +37,8 @@
 class QDialog;
 
 namespace kestrov {
+
+class HeldKeyGuard;
 
 class ScreenHost {
 public:
@@ -76,6 +84,11 @@ public:
     static void keepAbove(QWidget& window, const QWidget* owner);
     // A full-screen program window: borderless and as large as its screen.
     static void showMaximised(QWidget& window);
+    // A dialog over the window has closed: the window (when still shown) is
+    // the active window again, its focus widget (or itself) has the keyboard.
+    // A window manager may otherwise leave the closed dialog active, and the
+    // keys reach nobody.
+    static void giveKeyboardBack(QWidget* window);
 
 private:
     const ScreenRow& row(ScreenId id) const;
@@ -90,6 +103,7 @@ private:
     std::map<ScreenId, QPointer<QWidget>> loaded_;
     std::set<ScreenId> pendingUnload_;
     std::vector<ScreenId> loadOrder_;
+    std::unique_ptr<HeldKeyGuard> keyGuard_;
 };
 
 // Gives a screen the frame its row names (kind and close box), as the host

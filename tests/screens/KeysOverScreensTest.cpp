@@ -1,0 +1,331 @@
+// The keyboard across the game's windows: a key held down in the cockpit
+// presses nothing on a screen that opens over it, the planet screen launches
+// only by Esc or a click, and a closed dialog gives the keyboard back to the
+// window under it. Keys go where the window system sends them: to the window
+// that has the keyboard.
+#include "core/CockpitLayout.h"
+#include "core/Game.h"
+#include "core/screens/PictureButton.h"
+#include "core/screens/QtGameUi.h"
+#include "core/screens/ScreenHost.h"
+#include "flight/Dashboard.h"
+#include "flight/OwnShips.h"
+#include "planets/Landing.h"
+#include "planets/TradingFixture.h"
+#include "planets/screens/frmPlanet.h"
+#include "support/NullShell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kestrov {
+namespace {
+
+class KeysOverScreens : public ::testing::Test {
+public:
+    std::unique_ptr<Game> g = test::MakeTradeGame();
+    test::NullShell shell;
+    std::unique_ptr<ScreenHost> host;
+    std::unique_ptr<QtGameUi> ui;
+    quint64 clock = 1000; // the window system's time stamps, in ms
+
+    void SetUp() override
+    {
+        host = std::make_unique<ScreenHost>(*g, shell, MakeScreenTable());
+        ui = std::make_unique<QtGameUi>(*host, shell);
+        g->setUi(ui.get());
+        LayoutCockpit(*g);
+        host->show(ScreenId::Cockpit);
+        ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
+    }
+    void TearDown() override
+    {
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g->setUi(nullptr);
+    }
+
+    static bool waitUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    static bool hasKeyboard(const QWidget* window)
+    {
+        return window && QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == window->windowHandle();
+    }
+
+    // A key event as the window system delivers it: to the window that has
+    // the keyboard.
+    void send(QEvent::Type type, int key, bool repeat, quint64 time, QString text = QString())
+    {
+        if (text.isEmpty() && key == Qt::Key_Space)
+            text = QStringLiteral(" ");
+        else if (text.isEmpty() && key == Qt::Key_Return)
+            text = QStringLiteral("\r");
+        else if (text.isEmpty() && key == Qt::Key_Escape)
+            text = QString(QChar(27));
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        event.setTimestamp(time);
+        if (QWindow* window = QGuiApplication::focusWindow())
+            QCoreApplication::sendEvent(window, &event);
+        QCoreApplication::processEvents();
+    }
+    void press(int key) { send(QEvent::KeyPress, key, false, ++clock); }
+    void release(int key) { send(QEvent::KeyRelease, key, false, ++clock); }
+    void tap(int key)
+    {
+        press(key);
+        release(key);
+    }
+    void type(const QString& letters)
+    {
+        for (const QChar letter : letters) {
+            const int key = letter.toUpper().unicode();
+            send(QEvent::KeyPress, key, false, ++clock, letter);
+            send(QEvent::KeyRelease, key, false, ++clock, letter);
+        }
+    }
+    void click(QWidget& widget)
+    {
+        const QPointF at = QRectF(widget.rect()).center();
+        const QPointF global = widget.mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &up);
+        QCoreApplication::processEvents();
+    }
+    // What a key still held sends after a screen opened: repeats marked as
+    // such, a repeat the toolkit failed to mark (a release and a press with
+    // one time stamp), more repeats, and at last its release.
+    void repeatThenRelease(int key)
+    {
+        for (int i = 0; i < 3; ++i) {
+            clock += 30;
+            send(QEvent::KeyRelease, key, true, clock);
+            send(QEvent::KeyPress, key, true, clock);
+        }
+        clock += 30;
+        send(QEvent::KeyRelease, key, false, clock);
+        send(QEvent::KeyPress, key, false, clock);
+        clock += 30;
+        send(QEvent::KeyRelease, key, true, clock);
+        send(QEvent::KeyPress, key, true, clock);
+        clock += 30;
+        send(QEvent::KeyRelease, key, false, clock);
+    }
+
+    // Runs `body` on the next modal screen to come up once it has the
+    // keyboard; a screen still open afterwards is hidden (which closes it
+    // without a result).
+    void whenModalOpens(std::function<void(QDialog&)> body)
+    {
+        QTimer::singleShot(0, [this, body = std::move(body)] {
+            QPointer<QDialog> dialog;
+            const bool up = waitUntil([&] {
+                dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                return dialog && hasKeyboard(dialog);
+            });
+            ASSERT_TRUE(up) << "no modal screen came up";
+            body(*dialog);
+            if (dialog && dialog->isVisible())
+                dialog->hide();
+        });
+    }
+};
+
+// ---- The planet screen -----------------------------------------------------
+
+TEST_F(KeysOverScreens, FireHeldThroughALandingNeverLaunches)
+{
+    press(Qt::Key_Space); // fire, held from the cockpit into the landing
+    ASSERT_EQ(g->FireKey, 1);
+    bool openAfterTheKey = false;
+    int result = -1;
+    whenModalOpens([&](QDialog& planet) {
+        ASSERT_NE(qobject_cast<frmPlanet*>(&planet), nullptr);
+        QObject::connect(&planet, &QDialog::finished, [&](int r) { result = r; });
+        repeatThenRelease(Qt::Key_Space);
+        openAfterTheKey = planet.isVisible();
+        tap(Qt::Key_Escape); // the screen's cancel button: launch
+    });
+    LandOnPlanet(*g, 0);
+    EXPECT_TRUE(openAfterTheKey);
+    EXPECT_EQ(result, QDialog::Accepted); // launched by Esc
+}
+
+TEST_F(KeysOverScreens, OnThePlanetScreenOnlyEscAndAClickLaunch)
+{
+    struct Case {
+        const char* what;
+        std::function<void(KeysOverScreens&, frmPlanet&)> act;
+        bool launches;
+    };
+    const Case cases[] = {
+        {"Space tapped", [](KeysOverScreens& t, frmPlanet&) { t.tap(Qt::Key_Space); }, false},
+        {"Enter tapped", [](KeysOverScreens& t, frmPlanet&) { t.tap(Qt::Key_Return); }, false},
+        {"Esc", [](KeysOverScreens& t, frmPlanet&) { t.tap(Qt::Key_Escape); }, true},
+        {"a click on the launch button",
+         [](KeysOverScreens& t, frmPlanet& planet) { t.click(*planet.cmdLaunch()); }, true},
+    };
+    for (const Case& c : cases) {
+        int result = -1;
+        bool open = false;
+        whenModalOpens([&](QDialog& dialog) {
+            auto* planet = qobject_cast<frmPlanet*>(&dialog);
+            ASSERT_NE(planet, nullptr);
+            QObject::connect(planet, &QDialog::finished, [&](int r) { result = r; });
+            c.act(*this, *planet);
+            open = planet->isVisible();
+        });
+        LandOnPlanet(*g, 0);
+        EXPECT_EQ(!open, c.launches) << c.what;
+        EXPECT_EQ(result == QDialog::Accepted, c.launches) << c.what;
+    }
+}
+
+// ---- Every screen over the cockpit -----------------------------------------
+
+TEST_F(KeysOverScreens, AKeyHeldInTheCockpitPressesNothingOnAScreenOverIt)
+{
+    struct Case {
+        const char* screen;
+        std::function<void(Game&)> open;
+    };
+    const Case cases[] = {
+        {"planet screen", [](Game& game) { LandOnPlanet(game, 0); }},
+        {"jump gate", [](Game& game) { game.ui().OpenScreen(ScreenId::JumpGate); }},
+        {"ship-name prompt", [](Game& game) { AskShipName(game, 0, false); }},
+        {"cargo list", OpenCargoList},
+        {"ship stats", OpenShipStats},
+        {"price index", OpenPriceIndex},
+        {"news desk", OpenNewsDesk},
+        {"pilot roster", OpenPilotList},
+        {"fleet list", OpenShipList},
+        {"route editor", [](Game& game) { game.ui().OpenScreen(ScreenId::RouteEditor); }},
+        {"pause", ShowPauseDialog},
+        {"save", OpenSaveDialog},
+    };
+    for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+        for (const Case& c : cases) {
+            bool openAfterTheKey = false;
+            press(key);
+            whenModalOpens([&](QDialog& screen) {
+                repeatThenRelease(key);
+                openAfterTheKey = screen.isVisible();
+            });
+            c.open(*g);
+            EXPECT_TRUE(openAfterTheKey) << c.screen << ", key " << key;
+            g->GamePaused = False16;
+            ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
+        }
+    }
+}
+
+TEST_F(KeysOverScreens, EscHeldOpensThePauseScreenAndLeavesItOpen)
+{
+    bool openAfterTheKey = false;
+    whenModalOpens([&](QDialog& pause) {
+        repeatThenRelease(Qt::Key_Escape);
+        openAfterTheKey = pause.isVisible();
+    });
+    // Should a repeat reach the cockpit and open the screen again, this
+    // closes it.
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    watchdog.start(3000);
+    press(Qt::Key_Escape); // the cockpit's Esc: the pause screen, until it closes
+    EXPECT_TRUE(openAfterTheKey);
+}
+
+TEST_F(KeysOverScreens, AKeyHeldInTheCockpitPressesNothingOnTheNavigationMap)
+{
+    for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+        press(key);
+        OpenNavScreen(*g);
+        QWidget* nav = host->loaded(ScreenId::Nav);
+        ASSERT_NE(nav, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return hasKeyboard(nav); }));
+        repeatThenRelease(key);
+        EXPECT_TRUE(nav->isVisible()) << "key " << key;
+        host->hide(ScreenId::Nav);
+        host->show(ScreenId::Cockpit);
+        ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
+    }
+}
+
+TEST_F(KeysOverScreens, AKeyPressedOnAScreenStillWorksThere)
+{
+    QString typed;
+    whenModalOpens([&](QDialog& prompt) {
+        auto* name = prompt.findChild<QLineEdit*>();
+        ASSERT_NE(name, nullptr);
+        type(QStringLiteral("Kite")); // replaces the selected name
+        typed = name->text();
+        tap(Qt::Key_Return); // the prompt's OK
+    });
+    const QString answer = AskShipName(*g, 0, false);
+    EXPECT_EQ(typed, QStringLiteral("Kite"));
+    EXPECT_EQ(answer, QStringLiteral("Kite"));
+}
+
+// ---- The keyboard after a dialog -------------------------------------------
+
+TEST_F(KeysOverScreens, AClosedDialogGivesTheKeyboardBackToTheScreenUnderIt)
+{
+    struct Case {
+        const char* dialog;
+        std::function<void(Game&)> open;
+    };
+    const Case cases[] = {
+        {"the name prompt of a bought ship", [](Game& game) { AskShipName(game, 0, true); }},
+        {"a message box", [](Game& game) { game.ui().MessageBox(QStringLiteral("Sold!"), MsgButtons::Ok); }},
+    };
+    for (const Case& c : cases) {
+        int result = -1;
+        bool planetHadTheKeyboard = false;
+        whenModalOpens([&](QDialog& planet) {
+            QObject::connect(&planet, &QDialog::finished, [&](int r) { result = r; });
+            // A dialog over the planet screen, closed with Enter (its OK).
+            whenModalOpens([&](QDialog& dialog) {
+                EXPECT_NE(&dialog, &planet);
+                tap(Qt::Key_Return);
+            });
+            c.open(*g);
+            planetHadTheKeyboard = waitUntil([&] { return hasKeyboard(&planet); });
+            tap(Qt::Key_Escape); // reaches the planet screen: launch
+        });
+        LandOnPlanet(*g, 0);
+        EXPECT_TRUE(planetHadTheKeyboard) << c.dialog;
+        EXPECT_EQ(result, QDialog::Accepted) << c.dialog;
+    }
+}
+
+TEST_F(KeysOverScreens, AClosedScreenGivesTheKeyboardBackToTheCockpit)
+{
+    whenModalOpens([&](QDialog&) { tap(Qt::Key_Return); });
+    OpenShipStats(*g);
+    EXPECT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
+    EXPECT_EQ(QApplication::activeWindow(), host->loaded(ScreenId::Cockpit));
+}
+
+} // namespace
+} // namespace kestrov
