@@ -155,6 +155,8 @@ TEST(HelpDocument, StatesTheGamesOwnLimits)
         {QStringLiteral("fleet-ships"), MaxFleetSlots - 1}, // one slot is always kept free
         {QStringLiteral("roster-pilots"), MaxPilotSlots - 1},
         {QStringLiteral("route-waypoints"), MaxRouteWaypoints},
+        {QStringLiteral("cargo-spaces"), MaxCargoSlots},
+        {QStringLiteral("news-lines"), MaxNewsLogLines - 1}, // line 0 stays empty
     };
     for (const auto& [name, number] : numbers) {
         ASSERT_TRUE(limits.contains(name)) << "the help states no " << name.toStdString();
