@@ -158,6 +158,10 @@ public:
     // thrust, fire), by key code: kept by the key handlers, emptied when the
     // cockpit loses the keyboard (ReleaseHeldKeys, flight/CockpitKeys.h).
     std::bitset<256> HeldKeys;
+    // Keys whose command ReleaseHeldKeys ended while they were still down:
+    // their own release, when it comes, ends nothing more (the flown ship may
+    // be another by then). A new press of the key clears its mark.
+    std::bitset<256> KeysEndedEarly;
     std::int32_t InputChanged = 0;       // not reset
     Bool16 JoystickEnabled = False16;
     std::int32_t JoyCenterY = 0, JoyCenterX = 0;

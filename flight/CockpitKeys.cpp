@@ -302,15 +302,24 @@ bool ReleaseEndsACommand(int keyCode)
 void Form_KeyDown(Game& g, int keyCode, int shift)
 {
     // Held before its rows act: a screen the press opens finds it down.
-    if (g.Ships.contains(g.CurShip) && ReleaseEndsACommand(keyCode))
-        g.HeldKeys.set(static_cast<std::size_t>(keyCode));
+    if (ReleaseEndsACommand(keyCode)) {
+        g.KeysEndedEarly.reset(static_cast<std::size_t>(keyCode));
+        if (g.Ships.contains(g.CurShip))
+            g.HeldKeys.set(static_cast<std::size_t>(keyCode));
+    }
     Evaluate(g, KeyDownTable(), keyCode, shift);
 }
 
 void Form_KeyUp(Game& g, int keyCode, int)
 {
-    if (ReleaseEndsACommand(keyCode))
+    if (ReleaseEndsACommand(keyCode)) {
         g.HeldKeys.reset(static_cast<std::size_t>(keyCode));
+        // Its command already ended on the ship it started on.
+        if (g.KeysEndedEarly.test(static_cast<std::size_t>(keyCode))) {
+            g.KeysEndedEarly.reset(static_cast<std::size_t>(keyCode));
+            return;
+        }
+    }
     Evaluate(g, KeyUpTable(), keyCode, 0);
 }
 
@@ -326,6 +335,7 @@ void ReleaseHeldKeys(Game& g)
                 continue;
             held.reset(static_cast<std::size_t>(key));
             Form_KeyUp(g, key, 0);
+            g.KeysEndedEarly.set(static_cast<std::size_t>(key));
         }
     }
 }

@@ -50,7 +50,8 @@ void Form_KeyUp(Game& g, int keyCode, int shift);
 // every key still held there (g.HeldKeys) is released now as if it went up,
 // in the order of the release table, and the record is emptied. A key not
 // held is left alone: a second call does nothing, and a release that reaches
-// the cockpit later finds its command already ended.
+// the cockpit later does nothing (g.KeysEndedEarly), whichever ship is flown
+// by then.
 void ReleaseHeldKeys(Game& g);
 
 // The key's release ends a command (turning, thrust, fire): the cockpit keeps

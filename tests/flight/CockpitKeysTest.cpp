@@ -542,6 +542,31 @@ TEST_P(SwitchWithKeysHeld, EndsTheirCommandsOnTheShipLeft)
 INSTANTIATE_TEST_SUITE_P(Keys, SwitchWithKeysHeld, ::testing::ValuesIn(kHeldCases),
                          [](const auto& info) { return info.param.name; });
 
+// The release of a key held through a switch ends nothing on the ship
+// taken over: its autopilot's thrust and a turn of its own go on. The key
+// pressed anew acts on the new ship as ever.
+TEST(CockpitKeyFocus, AKeyReleasedAfterASwitchLeavesTheNewShipAlone)
+{
+    RecordingUi ui;
+    auto g = FlyingGame(ui);
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyDown(*g, vk::Left, 0);
+    Form_KeyDown(*g, Key('2'), 0);
+    ASSERT_EQ(g->CurShip, 1);
+    g->flown().AutopilotOn = 1;
+    g->flown().ThrustMode = ThrustForwardAlt;
+    g->TurnCmd = TurnClockwise;
+    Form_KeyUp(*g, vk::Up, 0);
+    Form_KeyUp(*g, vk::Left, 0);
+    EXPECT_EQ(g->flown().ThrustMode, ThrustForwardAlt);
+    EXPECT_EQ(g->TurnCmd, TurnClockwise);
+
+    g->flown().AutopilotOn = 0;
+    Form_KeyDown(*g, vk::Up, 0);
+    Form_KeyUp(*g, vk::Up, 0);
+    EXPECT_EQ(g->flown().ThrustMode, ThrustOff);
+}
+
 // The number key of the ship already flown only re-centres it: the keys
 // held stay held and their commands go on.
 TEST(CockpitKeyFocus, TheFlownShipsOwnNumberKeepsTheKeys)
