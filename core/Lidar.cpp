@@ -95,9 +95,8 @@ const QString& RangeLabelShown(std::int32_t lidarRange)
 QPointF DestinationOffset(const Game& g)
 {
     const Ship& ship = g.Ships[g.CurShip];
-    const double a = RoundHalfEven(g.Planets[0].PosY + 150);
-    const double b = RoundHalfEven(g.Planets[0].PosX + 150);
-    return {ship.DestX + b - g.ViewMargin + 50, ship.DestY + a - g.ViewMargin + 50};
+    const QPointF home = HomePlanetAnchor(g);
+    return {ship.DestX + home.x() - g.ViewMargin + 50, ship.DestY + home.y() - g.ViewMargin + 50};
 }
 
 } // namespace
@@ -108,6 +107,11 @@ QPoint NavMapPoint(const Game& g, double dy, double dx)
     if (scale == 0)
         return {g.NavCentre, g.NavCentreY};
     return {ToPixel(dx / scale + g.NavCentre), ToPixel(dy / scale + g.NavCentreY)};
+}
+
+QPointF HomePlanetAnchor(const Game& g)
+{
+    return {RoundHalfEven(g.Planets[0].PosX + 150), RoundHalfEven(g.Planets[0].PosY + 150)};
 }
 
 QPointF NavMapOffset(const Game& g, int x, int y)

@@ -60,6 +60,9 @@ std::int32_t ToPixel(double v);
 QPoint NavMapPoint(const Game& g, double dy, double dx);
 // The inverse: the view offset (y, x) of map pixel (x, y).
 QPointF NavMapOffset(const Game& g, int x, int y);
+// The home planet's reference in the navigation frame, in whole pixels
+// (x, y): destination points are kept relative to it.
+QPointF HomePlanetAnchor(const Game& g);
 // Where the flown ship's destination point DestY, DestX lies on the map:
 // the far end of its target line.
 QPoint NavMapDestination(const Game& g);

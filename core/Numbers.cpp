@@ -38,6 +38,13 @@ std::int32_t CLng(double value)
     return static_cast<std::int32_t>(r);
 }
 
+std::int32_t CLngClamped(double value)
+{
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    return CLng(std::clamp(value, low, high));
+}
+
 std::int32_t CLng(Currency value)
 {
     // Exact: the amount rounded to whole units, halves to even.

@@ -27,6 +27,10 @@ double Int(double value);
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
 std::int32_t CLng(Currency value);
+// CLng held to the 32-bit range: a finite value past either end gives that
+// end, for records that keep a number with no bound of its own in play (a
+// speed, a target's velocity, an amount as typed).
+std::int32_t CLngClamped(double value);
 
 // Signed text: " 12", "-3", " .5", " 1.25".
 QString Str(double value);

@@ -3,9 +3,6 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace kestrov {
 
 namespace {
@@ -16,9 +13,7 @@ std::int32_t AmountOf(const QString& text)
 {
     if (text == AmountMaxText)
         return AmountMax;
-    const double low = std::numeric_limits<std::int32_t>::min();
-    const double high = std::numeric_limits<std::int32_t>::max();
-    return CLng(std::clamp(RoundHalfEven(Val(text)), low, high));
+    return CLngClamped(Val(text));
 }
 
 } // namespace

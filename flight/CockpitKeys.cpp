@@ -90,18 +90,8 @@ void MoneyChord(Game& g, int)
 {
     Receive(g, Currency(MoneyChordAmount));
 }
-// A held key's command ends on the ship it started on: another ship taken
-// over while keys are down first sees them released on the ship left behind,
-// as a screen opening over the cockpit does. Taking the flown ship again
-// only re-centres it and keeps the keys.
-void FlyShip(Game& g, std::int16_t slot)
-{
-    if (slot != g.CurShip)
-        ReleaseHeldKeys(g);
-    SwitchToShip(g, slot);
-}
-void SwitchToSlotZero(Game& g, int) { FlyShip(g, 0); }
-void SwitchToSlot(Game& g, int key) { FlyShip(g, static_cast<std::int16_t>(key - vk::Key0 - 1)); }
+void SwitchToSlotZero(Game& g, int) { SwitchToShip(g, 0); }
+void SwitchToSlot(Game& g, int key) { SwitchToShip(g, static_cast<std::int16_t>(key - vk::Key0 - 1)); }
 void ToggleTimeCompression(Game& g, int)
 {
     g.TimeCompression = g.TimeCompression != True16 ? True16 : False16;

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
-#include "flight/ShipSystems.h"
 #include "flight/SpaceView.h"
 #include "flight/TargetInfo.h"
 
@@ -53,8 +52,8 @@ void PickPod(Game& g, std::int32_t code)
     ShowTargetPictureRef(g, PictureRef{QStringLiteral("imlCargo"), 1});
     ship.DestY = g.PodY[j] - home.PosY - ship.PosY + g.ViewMargin;
     ship.DestX = g.PodX[j] - home.PosX - ship.PosX + g.ViewMargin;
-    ship.TargetVelY = TargetVelocity(g.PodVelY[j]);
-    ship.TargetVelX = TargetVelocity(g.PodVelX[j]);
+    ship.TargetVelY = CLngClamped(g.PodVelY[j]);
+    ship.TargetVelX = CLngClamped(g.PodVelX[j]);
 }
 
 void PickPlanet(Game& g, std::int32_t p)

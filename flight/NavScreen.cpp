@@ -114,10 +114,9 @@ void NavMapClicked(Game& g, int x, int y)
         // The free point under the cursor, in the navigation frame: the
         // target line then ends at the click.
         const QPointF offset = NavMapOffset(g, x, y);
-        const double a = RoundHalfEven(g.Planets[0].PosY + 150);
-        const double b = RoundHalfEven(g.Planets[0].PosX + 150);
-        ship.DestX = offset.x() - b + g.ViewMargin - 50;
-        ship.DestY = offset.y() - a + g.ViewMargin - 50;
+        const QPointF home = HomePlanetAnchor(g);
+        ship.DestX = offset.x() - home.x() + g.ViewMargin - 50;
+        ship.DestY = offset.y() - home.y() + g.ViewMargin - 50;
         ShowTargetName(g, FreePointCaption(g));
         ShowTargetPictureRef(g, PictureRef{});
         ship.Target = TargetNone;

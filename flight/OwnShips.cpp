@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/PlayerNames.h"
 #include "core/ShipSprites.h"
+#include "flight/CockpitKeys.h"
 #include "flight/Dashboard.h"
 #include "flight/SpaceView.h"
 #include "flight/TargetInfo.h"
@@ -27,6 +28,9 @@ void ShowFlownShip(Game& g, const Ship& ship)
 
 void SwitchToShip(Game& g, std::int16_t i)
 {
+    // A held key's command ends on the ship it started on.
+    if (i != g.CurShip)
+        ReleaseHeldKeys(g);
     ResetStarField(g);
     Ship& next = g.Ships[i];
     const Ship& current = g.Ships[g.CurShip];

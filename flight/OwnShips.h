@@ -10,7 +10,9 @@ namespace kestrov {
 
 class Game;
 
-// Makes ship i (a slot in use) the flown one: the stars are scattered anew,
+// Makes ship i (a slot in use) the flown one: the keys held in the cockpit
+// end their commands on the ship left (ReleaseHeldKeys), the stars are
+// scattered anew,
 // the cockpit shows the ship's picture, name, engine and pilot, the whole
 // world (every ship slot, the enemies and their shots, the active planets
 // and the used markers) moves so that ship i's sprite centre lands where the

@@ -5,7 +5,6 @@
 #include "core/Headings.h"
 #include "core/Numbers.h"
 #include "core/Sound.h"
-#include "flight/ShipSystems.h"
 #include "flight/TargetInfo.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
@@ -134,8 +133,8 @@ void Kill(Game& g, Shot& s, std::int32_t j)
     const Planet& home = g.Planets[0];
     ship.DestX = g.PodX[j] - home.PosX - ship.PosY + g.ViewMargin;
     ship.DestY = g.PodY[j] - home.PosY - ship.PosX + g.ViewMargin;
-    ship.TargetVelY = TargetVelocity(g.PodVelY[j]);
-    ship.TargetVelX = TargetVelocity(g.PodVelX[j]);
+    ship.TargetVelY = CLngClamped(g.PodVelY[j]);
+    ship.TargetVelX = CLngClamped(g.PodVelX[j]);
 }
 
 // Enemy j survives the hit: it becomes the target, a peaceful ship raises

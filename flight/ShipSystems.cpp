@@ -11,9 +11,7 @@
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kestrov {
 
@@ -40,8 +38,8 @@ void TrackTarget(Game& g, Ship& ship)
         if (!g.Enemies.contains(j))
             return;
         const Enemy& e = g.Enemies[j];
-        ship.TargetVelY = TargetVelocity(e.VelY);
-        ship.TargetVelX = TargetVelocity(e.VelX);
+        ship.TargetVelY = CLngClamped(e.VelY);
+        ship.TargetVelX = CLngClamped(e.VelX);
         ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
         ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
         std::int32_t band = 0;
@@ -61,8 +59,8 @@ void TrackTarget(Game& g, Ship& ship)
             return;
         ship.DestX = g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160;
         ship.DestY = g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160;
-        ship.TargetVelY = TargetVelocity(g.PodVelY[i]);
-        ship.TargetVelX = TargetVelocity(g.PodVelX[i]);
+        ship.TargetVelY = CLngClamped(g.PodVelY[i]);
+        ship.TargetVelX = CLngClamped(g.PodVelX[i]);
     }
 }
 
@@ -133,18 +131,11 @@ void UpdateDashboard(Game& g)
     const double s = std::fabs(ship.VelY) + std::fabs(ship.VelX);
     // A ship left thrusting flies as fast as it likes; the stored speed
     // stops at the end of its 32-bit record.
-    ship.Speed = CLng(std::min(s, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    ship.Speed = CLngClamped(s);
     ShowFormatted(g.Cockpit.lblSpeed, s * 30 / 1000, u"###,##0.00");
 }
 
 } // namespace
-
-std::int32_t TargetVelocity(double v)
-{
-    constexpr double low = std::numeric_limits<std::int32_t>::min();
-    constexpr double high = std::numeric_limits<std::int32_t>::max();
-    return CLng(std::clamp(v, low, high));
-}
 
 void UpdateShipSystems(Game& g)
 {

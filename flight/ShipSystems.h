@@ -23,11 +23,6 @@ void UpdateShipSystems(Game& g);
 // paid from the cash, and its thrust switched off.
 void ApplyThrust(Game& g, std::int32_t reverse, std::int32_t ship);
 
-// A target's velocity as a ship's record keeps it (TargetVelY, TargetVelX):
-// rounded, halves to even, and held to the 32-bit range, however fast the
-// target flies.
-std::int32_t TargetVelocity(double v);
-
 // The four dashboard gauges of the flown ship: shields, weapon charge, fuel
 // and hull.
 void DrawShipGauges(Game& g);

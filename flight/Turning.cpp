@@ -6,7 +6,6 @@
 #include "core/Lidar.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
-#include "flight/CockpitKeys.h"
 #include "flight/OwnShips.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
@@ -26,9 +25,6 @@ constexpr std::int16_t CountdownEndsAbove = 27;
 // flies it); the first live ship takes over, or the game is over.
 void DestroyFlownShip(Game& g)
 {
-    // The keys held on the lost ship end their commands there, not on the
-    // ship that takes over.
-    ReleaseHeldKeys(g);
     g.ExplosionCounter = 0;
     Ship& lost = g.flown();
     lost.Heading = 0;

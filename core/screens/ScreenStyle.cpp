@@ -206,6 +206,14 @@ int CellWidth(const QTreeView& view, const QString& text, bool icon)
     return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
 }
 
+// The width the columns of `view` may take: inside its frame, a vertical
+// scroll bar's room kept free.
+int ListRoom(const QTreeView& view)
+{
+    return view.width() - 2 * view.frameWidth()
+           - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+}
+
 } // namespace
 
 void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest)
@@ -228,8 +236,7 @@ void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest)
     }
     header->setSortIndicatorShown(arrowShown);
     if (elided >= 0 && elided < widths.size()) {
-        int room = view->width() - 2 * view->frameWidth()
-                   - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        int room = ListRoom(*view);
         for (int column = 0; column < widths.size(); ++column)
             if (column != elided)
                 room -= widths[column];
@@ -239,6 +246,35 @@ void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest)
         header->setSectionResizeMode(column, QHeaderView::Interactive);
         header->resizeSection(column, widths[column]);
     }
+}
+
+void FitColumnsWithin(QTreeView* view, const QList<QStringList>& widest, const QList<int>& shortened)
+{
+    // Every column as wide as its widest text first; then the shortened ones
+    // share what the others leave, the narrowest served first.
+    FitColumns(view, -1, widest);
+    QHeaderView* header = view->header();
+    const int count = header->count();
+    QList<int> widths;
+    for (int column = 0; column < count; ++column)
+        widths << header->sectionSize(column);
+    int room = ListRoom(*view);
+    QList<int> sharing;
+    for (int column = 0; column < count; ++column) {
+        if (shortened.contains(column))
+            sharing << column;
+        else
+            room -= widths[column];
+    }
+    std::sort(sharing.begin(), sharing.end(), [&](int a, int b) { return widths[a] < widths[b]; });
+    for (qsizetype i = 0; i < sharing.size(); ++i) {
+        const int share = std::max(room, 0) / static_cast<int>(sharing.size() - i);
+        const int column = sharing[i];
+        widths[column] = std::max(std::min(widths[column], share), header->minimumSectionSize());
+        room -= widths[column];
+    }
+    for (int column : sharing)
+        header->resizeSection(column, widths[column]);
 }
 
 void PutOnDarkPlate(QLabel* label)

@@ -108,6 +108,16 @@ void FitColumns(QTreeView* view, int elided);
 // the view has its size, font and icon size.
 void FitColumns(QTreeView* view, int elided, const QList<QStringList>& widest);
 
+// The columns sized once to the widest text each holds, as FitColumns
+// measures them, kept inside the view's width with a vertical scroll bar's
+// room free. When they are too wide together, the `shortened` columns give
+// up the room: each keeps what it needs up to an equal share of what the
+// other columns leave (a narrow one's unused share goes to the wider ones),
+// and a text wider than its column is cut with "…". The other columns always
+// show their texts whole. Call it once the view has its size, font and icon
+// size.
+void FitColumnsWithin(QTreeView* view, const QList<QStringList>& widest, const QList<int>& shortened);
+
 // A caption printed over a picture: white on a dark translucent plate just
 // large enough for its text, so it reads on a bright picture too. The text
 // keeps its place: the label shrinks toward the edge its alignment names.

@@ -7,10 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QTreeWidget>
-
-#include <algorithm>
 
 namespace kestrov {
 
@@ -43,36 +40,6 @@ void NameList::commitOpenEditor()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-}
-
-void FitColumnsWithin(QTreeView* view, const QList<QStringList>& widest, const QList<int>& shortened)
-{
-    // Every column as wide as its widest text first; then the shortened ones
-    // share what the others leave, the narrowest served first.
-    FitColumns(view, -1, widest);
-    QHeaderView* header = view->header();
-    const int count = header->count();
-    QList<int> widths;
-    for (int column = 0; column < count; ++column)
-        widths << header->sectionSize(column);
-    int room = view->width() - 2 * view->frameWidth()
-               - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    QList<int> sharing;
-    for (int column = 0; column < count; ++column) {
-        if (shortened.contains(column))
-            sharing << column;
-        else
-            room -= widths[column];
-    }
-    std::sort(sharing.begin(), sharing.end(), [&](int a, int b) { return widths[a] < widths[b]; });
-    for (qsizetype i = 0; i < sharing.size(); ++i) {
-        const int share = std::max(room, 0) / static_cast<int>(sharing.size() - i);
-        const int column = sharing[i];
-        widths[column] = std::max(std::min(widths[column], share), header->minimumSectionSize());
-        room -= widths[column];
-    }
-    for (int column : sharing)
-        header->resizeSection(column, widths[column]);
 }
 
 void ClickPicture::mousePressEvent(QMouseEvent* event)

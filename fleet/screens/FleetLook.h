@@ -32,17 +32,6 @@ public:
     void commitOpenEditor();
 };
 
-// The columns of a fleet screen's list, sized once to the widest text each
-// holds (its header and `widest[column]`, as FitColumns measures them), kept
-// inside the view's width with a vertical scroll bar's room free. When they
-// are too wide together, the `shortened` columns give up the room: each
-// keeps what it needs up to an equal share of what the other columns leave
-// (a narrow one's unused share goes to the wider ones), and a text wider
-// than its column is cut at the end with "…" by the list itself. The other
-// columns always show their texts whole. Call it once the view has its
-// size, font and icon size.
-void FitColumnsWithin(QTreeView* view, const QList<QStringList>& widest, const QList<int>& shortened);
-
 // A picture that acts as a button: clicked() for the left button (on its
 // release over the picture), rightPressed() when the right button goes down;
 // the arrow stays over it unless its screen gives it a cursor.

@@ -39,16 +39,10 @@ inline std::optional<Currency> ReadMoneyWord(const QString& word)
     const double value = Val(word);
     if (!(std::fabs(value) <= static_cast<double>(Currency::MaxUnits)))
         return std::nullopt;
-    // Whole units in two parts that each fit the constructor, joined by
-    // money's own product and sum: a double times the scale would not be
-    // exact near the range's ends.
+    // The whole units exactly, in money's own scale (a double times the
+    // scale would not be exact near the range's ends), then the decimals.
     const double whole = Int(value);
-    const auto units = static_cast<std::int64_t>(whole);
-    constexpr int Billion = 1'000'000'000;
-    const Currency money = Currency(static_cast<int>(units / Billion)) * Currency(Billion)
-                           + Currency(static_cast<int>(units % Billion))
-                           + Currency::fromDouble(value - whole);
-    return money;
+    return Currency::fromRaw(static_cast<std::int64_t>(whole) * Currency::Scale) + Currency::fromDouble(value - whole);
 }
 
 // The words of the command line (without their dashes) or of the file.
