@@ -218,15 +218,22 @@ void BuildFreshWorld(Game& g)
     ClearPresets(g);
 }
 
-// The cash labels, the full progress bar, no target. Also clears a target
-// read from a saved game; the destination label keeps the name the switch
-// to the loaded flown ship has just shown (it reads "[no target]" only while
-// the map is open), and the destination point stays that target's.
-void FinishWorld(Game& g)
+// The cash labels, the full progress bar, the target. A new game starts
+// without one. A loaded game keeps a planet target, which the switch to its
+// flown ship has just shown (name and picture; the range follows at the
+// tick), on an empty target viewer. Any other target read from a saved game
+// is cleared: the loader has already turned a pod or an enemy, which the new
+// world does not have, into a free point. The destination point stays (P
+// flies there), and the switch has named it by its coordinates on the
+// cockpit's destination label ("[no target]" while the map is open).
+void FinishWorld(Game& g, bool loaded)
 {
     UpdateCashDisplay(g);
     Progress(g, ProgressSteps);
-    ClearTarget(g);
+    if (loaded && IsPlanetTarget(g.flown().Target) && g.Planets.contains(g.flown().Target))
+        ClearTargetViewer(g);
+    else
+        ClearTarget(g);
     g.GameStopped = 0;
 }
 
@@ -250,7 +257,8 @@ bool ReadRequestedGame(Game& g)
 }
 
 // The cockpit appears with its side panel switched off for a
-// moment; a new game's first ship gets its name.
+// moment; a new game's first ship gets its name, a loaded game's map the
+// name of its free point.
 void ShowCockpit(Game& g)
 {
     g.Cockpit.picGTSVisible = false;
@@ -268,6 +276,10 @@ void ShowCockpit(Game& g)
     g.Cockpit.picGTSVisible = true;
     g.ui().UnloadScreen(ScreenId::Splash);
     g.ui().UnloadScreen(ScreenId::Nav);
+    // The map, when it opens, names a loaded game's free point as the
+    // cockpit does (a planet target it names itself).
+    if (g.LoadRequested != False16 && g.flown().Target == TargetNone)
+        g.NavScreen.lblNAV = g.Cockpit.lblNAV;
     g.LoadRequested = False16;
     g.ui().RefreshScreen(ScreenId::Cockpit);
 }
@@ -285,7 +297,7 @@ void ChooseTimingMode(Game& g)
 void SetUpNewGameWorld(Game& g)
 {
     BuildFreshWorld(g);
-    FinishWorld(g);
+    FinishWorld(g, false);
 }
 
 bool StartGame(Game& g)
@@ -293,9 +305,10 @@ bool StartGame(Game& g)
     ShowSplash(g);
     LoadPictures(g);
     BuildFreshWorld(g);
-    if (g.LoadRequested != False16 && !ReadRequestedGame(g))
+    const bool loading = g.LoadRequested != False16;
+    if (loading && !ReadRequestedGame(g))
         return false;
-    FinishWorld(g);
+    FinishWorld(g, loading);
     ShowCockpit(g);
     ChooseTimingMode(g);
     return true;

@@ -1,10 +1,13 @@
 #include "core/CockpitLayout.h"
 #include "core/EngineServices.h"
 #include "core/GameStart.h"
+#include "core/GameTick.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/SaveGame.h"
 #include "flight/Catalogues.h"
+#include "flight/NavScreen.h"
+#include "flight/TargetInfo.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -303,11 +306,11 @@ TEST(StartGame, AnUnreadableSavedGameStartsNoGame)
     g->setUi(nullptr);
 }
 
-// A game saved with a planet as its target starts without one, but the
-// cockpit's destination label still names that planet, and the destination
-// point (where P flies) is still that planet's. With the map open the
-// cleared target reads "[no target]" on both labels.
-TEST(StartGame, ALoadedGameNamesTheSavedTargetWhereItsPointLies)
+// A game saved with a planet as its target keeps it: the destination label
+// names it, the viewer shows its picture (its range follows at the tick) and
+// the destination point (where P flies) is that planet's. With the map open
+// the map names it too.
+TEST(StartGame, ALoadedGameKeepsItsPlanetTarget)
 {
     for (const bool mapOpen : {false, true}) {
         QTemporaryDir dir;
@@ -328,17 +331,96 @@ TEST(StartGame, ALoadedGameNamesTheSavedTargetWhereItsPointLies)
         g->LoadRequested = True16;
         g->NavScreenOpen = mapOpen ? True16 : False16;
         ASSERT_TRUE(StartGame(*g));
-        const QString shown = mapOpen ? QStringLiteral("[no target]") : QStringLiteral("Vessa");
-        EXPECT_EQ(g->flown().Target, TargetNone) << mapOpen;
-        EXPECT_EQ(g->Cockpit.lblNAV, shown) << mapOpen;
+        const PictureRef planetPicture{QStringLiteral("imlSt1"), 4}; // planet 3's picture in space
+        EXPECT_EQ(g->flown().Target, 3) << mapOpen;
+        EXPECT_EQ(g->Cockpit.lblNAV, QStringLiteral("Vessa")) << mapOpen;
         EXPECT_EQ(g->flown().DestY, destY) << mapOpen;
         EXPECT_EQ(g->flown().DestX, destX) << mapOpen;
-        EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("--")) << mapOpen;
-        EXPECT_TRUE(g->Cockpit.imgTarget.empty()) << mapOpen;
+        EXPECT_EQ(g->Cockpit.lblRange, QStringLiteral("range: --")) << mapOpen;
+        EXPECT_EQ(g->Cockpit.imgTarget, planetPicture) << mapOpen;
+        EXPECT_FALSE(g->Cockpit.picTargetViewer.isNull()) << mapOpen;
         if (mapOpen) {
-            EXPECT_EQ(g->NavScreen.lblNAV, QStringLiteral("[no target]"));
-            EXPECT_TRUE(g->NavScreen.imgTarget.empty());
+            EXPECT_EQ(g->NavScreen.lblNAV, QStringLiteral("Vessa"));
+            EXPECT_EQ(g->NavScreen.imgTarget, planetPicture);
         }
         g->setUi(nullptr);
     }
 }
+
+struct LoadedTargetCase {
+    const char* kind;
+    std::int32_t target; // the flown ship's target when the game is saved
+    bool kept;           // a planet, which the load keeps
+    friend void PrintTo(const LoadedTargetCase& c, std::ostream* os) { *os << c.kind; }
+};
+
+class LoadedTarget : public testing::TestWithParam<LoadedTargetCase> {};
+
+// Whatever the saved target, after the load the cockpit's destination label,
+// its target viewer and the map show the same destination, the one P flies
+// to: the kept planet (name, picture, range from the tick on), or a free
+// point at the saved destination (its coordinates, no picture, no range),
+// which the load makes of a pod or an enemy (the new world has neither) as
+// of a free point.
+TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
+{
+    const LoadedTargetCase& c = GetParam();
+    QTemporaryDir dir;
+    auto g = test::MakeGame();
+    test::RecordingUi ui;
+    g->setUi(&ui);
+    g->AppFolder = dir.path() + '/';
+    LayoutCockpit(*g);
+    ASSERT_TRUE(StartGame(*g));
+    g->Planets[3].Name = QStringLiteral("Vessa");
+    Ship& ship = g->flown();
+    ship.Target = c.target;
+    if (c.kept) {
+        UpdateNavVector(*g);
+    } else {
+        // A point within reach: out of reach the tick would clear the labels.
+        ship.DestY = 150 - g->Planets[0].PosY + 1200.5;
+        ship.DestX = 150 - g->Planets[0].PosX - 1700.25;
+    }
+    const double destY = ship.DestY;
+    const double destX = ship.DestX;
+    ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
+
+    g->LoadFileName = QStringLiteral("aimed.kessave");
+    g->LoadRequested = True16;
+    ASSERT_TRUE(StartGame(*g));
+    const Ship& flown = g->flown();
+    EXPECT_EQ(flown.Target, c.kept ? 3 : TargetNone);
+    EXPECT_EQ(flown.DestY, destY);
+    EXPECT_EQ(flown.DestX, destX);
+    const QString destination = c.kept ? QStringLiteral("Vessa") : FreePointCaption(*g);
+    const PictureRef picture = c.kept ? PictureRef{QStringLiteral("imlSt1"), 4} : PictureRef{};
+    EXPECT_EQ(g->Cockpit.lblNAV, destination);
+    EXPECT_EQ(g->Cockpit.imgTarget, picture);
+
+    // The tick shows the range to a planet; a free point has none.
+    for (int tick = 0; tick < 11; ++tick)
+        GameTick(*g);
+    const double range = Distance(150 - g->Planets[0].PosY, 150 - g->Planets[0].PosX, flown.DestY, flown.DestX);
+    EXPECT_EQ(g->Cockpit.lblRange,
+              c.kept ? QStringLiteral("range: ") + Format(range, QStringLiteral("###,###,##0"))
+                     : QStringLiteral("--"));
+    EXPECT_EQ(g->Cockpit.lblNAV, destination);
+    EXPECT_EQ(g->Cockpit.imgTarget, picture);
+
+    // The map, opened, names the same destination.
+    NavScreenLoaded(*g);
+    NavScreenActivated(*g);
+    GameTick(*g);
+    EXPECT_EQ(g->NavScreen.lblNAV, destination);
+    EXPECT_EQ(g->NavScreen.imgTarget, picture);
+    EXPECT_EQ(g->Cockpit.lblNAV, destination);
+    g->setUi(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedTargets, LoadedTarget, testing::Values(
+    LoadedTargetCase{"planet", 3, true},
+    LoadedTargetCase{"enemy", EnemyTargetBase + 4, false},
+    LoadedTargetCase{"pod", PodTargetBase + 2, false},
+    LoadedTargetCase{"free_point", TargetNone, false}),
+    [](const testing::TestParamInfo<LoadedTargetCase>& info) { return std::string(info.param.kind); });

@@ -5,10 +5,14 @@
 #include "core/EngineServices.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
+#include "core/SaveGame.h"
+#include "flight/CockpitKeys.h"
 #include "planets/Prices.h"
+#include "platform/KeyCodes.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +72,35 @@ TEST_F(AutopilotFlight, FlownShipFliesToItsPlanetAndLands)
     EXPECT_EQ(g->flown().VelY, 0);
     EXPECT_EQ(g->flown().VelX, 0);
     EXPECT_EQ(g->flown().ThrustMode, ThrustOff);
+}
+
+// A game saved with a planet target and the landing system on, loaded: P
+// flies the ship to that planet and it lands there, as before the save.
+TEST_F(AutopilotFlight, ALoadedGameLandsOnItsSavedPlanetTarget)
+{
+    QTemporaryDir dir;
+    g->AppFolder = dir.path() + '/';
+    Ship& s = g->flown();
+    s.Target = 0;
+    UpdateNavVector(*g);
+    ASSERT_GT(Range(), 300);
+    s.IlsOn = 1;
+    ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
+
+    g->LoadFileName = QStringLiteral("aimed.kessave");
+    g->LoadRequested = True16;
+    ASSERT_TRUE(StartGame(*g));
+    ui.screens.clear();
+    Form_KeyDown(*g, vk::LetterCode('P'), 0);
+    Form_KeyUp(*g, vk::LetterCode('P'), 0);
+    ASSERT_EQ(g->flown().AutopilotOn, 1);
+    int ticks = 0;
+    for (; ticks < 3000 && ui.screens.empty(); ++ticks)
+        GameTick(*g);
+    EXPECT_LT(ticks, 3000);
+    EXPECT_EQ(ui.screens, std::vector<ScreenId>{ScreenId::Planet});
+    EXPECT_EQ(g->CurPlanet, 0);
+    EXPECT_EQ(g->flown().Target, 0);
 }
 
 // A routed flown ship trades at its waypoint planet without a screen and

@@ -12,6 +12,10 @@
 #include "core/screens/PictureButton.h"
 #include "core/screens/frmLoad.h"
 #include "core/screens/frmMenu.h"
+#include "core/EngineServices.h"
+#include "flight/Dashboard.h"
+#include "flight/screens/frmMain.h"
+#include "flight/screens/frmNav.h"
 #include "support/RecordingUi.h"
 
 #include <QApplication>
@@ -122,6 +126,43 @@ TEST_F(LoadDialogTest, DeletingRefillsTheListsAndSelectsTheFirstGame)
     EXPECT_TRUE(dialog.File1().isEmpty());
     EXPECT_EQ(dialog.List1()->currentRow(), -1);
     EXPECT_FALSE(QFile::exists(g->AppFolder + "a.kessave"));
+}
+
+// In the program, a game loaded after one whose map was open: the cockpit
+// and the map, opened anew, name the saved destination alike, a planet with
+// its picture or a free point by its coordinates.
+TEST(LoadFromTheMenu, TheCockpitAndTheMapNameTheSavedDestination)
+{
+    for (const std::int32_t target : {3, TargetNone}) {
+        QTemporaryDir dir;
+        auto app = std::make_unique<App>(std::make_unique<test::FakeMixer>());
+        Game& g = app->game();
+        g.AppFolder = dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(app->driver().startGame());
+        OpenNavScreen(g);
+        g.Planets[3].Name = QStringLiteral("Vessa");
+        g.flown().Target = target;
+        g.flown().DestY = 1556.91;
+        g.flown().DestX = 15259.32;
+        if (target == 3)
+            UpdateNavVector(g);
+        ASSERT_TRUE(SaveGame(g, QStringLiteral("aimed"), true).saved());
+        ReturnToMenu(g);
+
+        g.LoadFileName = QStringLiteral("aimed.kessave");
+        g.LoadRequested = True16;
+        ASSERT_TRUE(app->driver().startGame());
+        OpenNavScreen(g);
+        const QString name = target == 3 ? QStringLiteral("Vessa") : QStringLiteral("1,556.91   15,259.32");
+        EXPECT_EQ(app->screens().get<frmMain>(ScreenId::Cockpit).lblNAV()->text(), name) << target;
+        EXPECT_EQ(app->screens().get<frmNav>(ScreenId::Nav).lblNAV()->text(), name) << target;
+        EXPECT_EQ(g.Cockpit.imgTarget.empty(), target != 3) << target;
+        EXPECT_EQ(g.NavScreen.imgTarget, g.Cockpit.imgTarget) << target;
+
+        ReturnToMenu(g);
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The menu's load button in the program: the dialog chooses, and the game
