@@ -1,7 +1,8 @@
 // Saved games at size: saving and loading a big game (ten ships with full
 // holds, each on a running route with a pilot, all presets set and a news
 // log of 5,000 lines; the tests' MakeBigSaveWorld) and the largest game the
-// limits allow (MakeLargestSaveWorld: a file of MaxSaveFileBytes), through
+// limits allow on the game's own ship models (MakeLargestSaveWorld, the
+// world the saved-game test checks: a file of MaxSaveFileBytes), through
 // the files of a temporary program folder exactly as the save dialog and the
 // game start do. The largest game's runs report the process's peak resident
 // memory so far (peak_rss_MB: for the save, the world and its file; for the
@@ -88,7 +89,8 @@ void BM_LoadLargestGame(benchmark::State& state)
     int status = -1;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         state.SkipWithError("the largest game could not be saved");
-    auto g = test::MakeFreshSaveWorld(77, folder.path());
+    // Loaded as the game loads it, over a new game's world.
+    auto g = test::MakeNewGameSaveWorld(78, folder.path());
     g->LoadFileName = QStringLiteral("largest.kessave");
     for (auto _ : state) {
         const LoadResult r = LoadGame(*g);

@@ -25,9 +25,10 @@ struct SavedGameList {
 SavedGameList ListSavedGames(const Game& g);
 
 // ---- frmSave --------------------------------------------------------------------
-// Form_Load, before the list is filled: removes the temporary files a save
-// leaves beside the saved games when the program is killed in the middle of
-// it (core/FileAccess.h says how they are named). Returns how many.
+// Form_Load, before the list is filled, and the start-up (InitAppPath):
+// removes the temporary files a save leaves beside the saved games when the
+// program is killed in the middle of it (core/FileAccess.h says how they are
+// named). Returns how many.
 int RemoveStaleSaveFiles(const Game& g);
 // "Confirm Overwrites" as the dialog loads: the stored Save_Confirm, or the
 // design value 1 (ticked) when none is stored.

@@ -64,11 +64,13 @@ constexpr std::int64_t EngineRecords = 5;
 // The largest file: every table at its limit, every ship slot with a full
 // hold and a full route, every preset full. No world the game makes is
 // larger, and the loader reads no larger file. At 6,224,124 records this is
-// 760 MB; saving it (count, encode, read back and check, write the file)
-// takes about 11 s with a peak of 0.9 GB resident, the world included, and
-// loading it about 6 s with a peak of 0.9 GB (BM_SaveLargestGame and
-// BM_LoadLargestGame in bench/SaveGameBench.cpp, RelWithDebInfo, on the
-// 8-core build machine while it was busy with other builds).
+// 760 MB; for the largest world on the game's own ships, saving it (count,
+// encode, read back and check, write the file) takes about 3.5 s with a peak
+// of 0.9 GB resident, the world included, and loading it about 0.8 s with a
+// peak of 0.9 GB, the file and the world read from it included
+// (BM_SaveLargestGame and BM_LoadLargestGame in bench/SaveGameBench.cpp,
+// RelWithDebInfo, on the 8-core build machine while it was busy with other
+// builds).
 constexpr std::int64_t MaxSaveFileRecords =
     HeadRecords + MaxSavedShips * (ShipRecords + MaxSavedCargoSlots + WaypointRecords * MaxSavedWaypoints)
     + PresetCount * (RouteRecords + WaypointRecords * MaxSavedWaypoints) + PlanetCount * PlanetRecords

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/PlayerNames.h"
+#include "core/SaveDialogRules.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
 
@@ -48,6 +49,7 @@ void InitAppPath(Game& g, const QString& programFolder)
     if (!g.AppFolder.endsWith(QLatin1Char('/')))
         g.AppFolder += QLatin1Char('/');
     g.HelpFile = g.AppFolder + HelpFileName;
+    RemoveStaleSaveFiles(g);
 }
 
 // ---- Tip of the moment ---------------------------------------------------------------

@@ -27,7 +27,10 @@ bool CheckColorDepth(Game& g);
 // The help document, beside the program.
 inline const QString HelpFileName = QStringLiteral("kestrov-help.html");
 // InitAppPath: AppFolder = the program's folder with a trailing "/", and the
-// help file in it.
+// help file in it. The folder then loses the marked temporary files a save
+// killed in the middle of its writing left there (RemoveStaleSaveFiles, the
+// save dialog's clean-up), so that they go for a player who only loads as
+// well; nothing else in the folder is touched.
 void InitAppPath(Game& g, const QString& programFolder);
 
 // ---- Tip of the moment ------------------------------------------------------------

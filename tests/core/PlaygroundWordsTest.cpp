@@ -3,6 +3,7 @@
 #include "core/Currency.h"
 #include "tools/playground/PlaygroundWords.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace kestrov {
@@ -48,6 +49,24 @@ TEST(PlaygroundWords, TheCashWordRefusesWhatIsNoAmountOfMoney)
     }
     // A cash word with no amount after it is refused too.
     EXPECT_FALSE(ReadScenario({QStringLiteral("cash")}).refusal.isEmpty());
+}
+
+// The refusal names money's ends as words the cash word takes, and they are
+// its ends: each is read as that end, and a unit past it is refused.
+TEST(PlaygroundWords, TheRefusalNamesTheEndsTheCashWordTakes)
+{
+    const playground::Scenario s = ReadScenario({QStringLiteral("cash"), QStringLiteral("abc")});
+    const QRegularExpressionMatch ends =
+        QRegularExpression(QStringLiteral("^cash \"abc\": not an amount from (\\S+) to (\\S+)$")).match(s.refusal);
+    ASSERT_TRUE(ends.hasMatch()) << s.refusal.toStdString();
+    const std::pair<QString, Currency> cases[] = {{ends.captured(1), Currency::Min()}, {ends.captured(2), Currency::Max()}};
+    for (const auto& [word, end] : cases) {
+        const std::optional<Currency> read = ReadMoneyWord(word);
+        ASSERT_TRUE(read.has_value()) << word.toStdString();
+        EXPECT_EQ(read->raw(), end.raw()) << word.toStdString();
+        const QString past = QString::number(Val(word) + (end > Currency(0) ? 1 : -1), 'f', 0);
+        EXPECT_FALSE(ReadMoneyWord(past).has_value()) << past.toStdString();
+    }
 }
 
 TEST(PlaygroundWords, TheOtherWordsSetUpTheirSituation)

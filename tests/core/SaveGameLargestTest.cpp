@@ -1,6 +1,7 @@
-// The largest world the game's limits allow saves and loads: its file is
-// exactly the largest the loader reads, and a table one past its limit is
-// refused at load with its count.
+// The largest world the game's limits allow, on the game's own ship models,
+// saves and loads as the game loads it: its file is exactly the largest the
+// loader reads, and a table one past its limit is refused at load with its
+// count.
 #include "core/SaveGame.h"
 
 #include "SaveGameWorld.h"
@@ -40,8 +41,11 @@ TEST(SaveGameLargest, TheLargestWorldTheLimitsAllowSavesAndLoads)
     ASSERT_TRUE(r.saved()) << r.message.toStdString();
     EXPECT_EQ(QFileInfo(dir.path() + QStringLiteral("/largest.kessave")).size(), MaxSaveFileBytes);
 
-    std::unique_ptr<Game> g = test::MakeFreshSaveWorld(6, dir.path());
+    // Loaded as the game loads it: over a new game's world, whose ship models
+    // hold the saved ships to their hulls' masses.
+    std::unique_ptr<Game> g = test::MakeNewGameSaveWorld(6, dir.path());
     g->LoadFileName = QStringLiteral("largest.kessave");
+    ASSERT_EQ(g->ShipModels, saved->ShipModels); // the game's own ships on both sides
     const LoadResult loaded = LoadGame(*g);
     ASSERT_TRUE(loaded.loaded()) << loaded.message.toStdString();
     ASSERT_EQ(g->Ships.size(), MaxFleetSlots);

@@ -4,10 +4,16 @@
 // free slot, 41 planets with stores, markers, 15 commodities, 31 engines, one
 // free pilot slot, the cleared presets, the "Game Start..." news line), and a
 // game played for a while (more ships, cargo, routes, pilots, news, targets).
-// Numbers vary with the seed, so two worlds of different seeds differ.
+// Numbers vary with the seed, so two worlds of different seeds differ. The
+// largest game, and the world a file is loaded over as the game loads it,
+// start from a new game the game start builds itself: their ships are of the
+// game's own models, which the loader holds a ship's mass to.
 #include "core/Game.h"
+#include "core/GameStart.h"
 #include "core/Headings.h"
 #include "core/RecordFile.h"
+#include "flight/Catalogues.h"
+#include "planets/HullUpgrades.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
@@ -341,32 +347,48 @@ inline std::unique_ptr<Game> MakeBigSaveWorld(std::uint32_t seed, const QString&
     return gp;
 }
 
-// The largest game the limits allow (core/WorldRecords.h): every fleet slot
-// a ship with a hold of the most cargo spaces, all full, and a route of the
-// most waypoints (the last slot sold, as a sold ship leaves its slot), a
-// hired pilot on each ship and every pilot slot taken, the five presets
-// full, the news log and the engine catalogue at their limits. Its file is
-// the largest saved game (MaxSaveFileBytes).
+// A new game as the game start builds it (core/GameStart.h): the game's own
+// ship models, weapons, engines, planets and economy. A saved game is loaded
+// over such a world, as the game does.
+inline std::unique_ptr<Game> MakeNewGameSaveWorld(std::uint32_t seed, const QString& folder)
+{
+    auto gp = MakeGame(seed);
+    gp->AppFolder = folder.endsWith('/') ? folder : folder + '/';
+    SetUpNewGameWorld(*gp);
+    return gp;
+}
+
+// The largest game the limits allow (core/WorldRecords.h), on what the game
+// ships: a new game's world (MakeNewGameSaveWorld: the game's ship models,
+// weapons, engines, commodities and planets) with every fleet slot a ship of
+// the game's models as the shipyard hands it over (NewShipOfModel), its hold
+// grown by the cargo outfitter to the most cargo spaces and full, and a
+// route of the most waypoints (the last slot sold, as a sold ship leaves its
+// slot); a hired pilot on each ship and every pilot slot taken, the five
+// presets full, the news log and the engine catalogue at their limits. Every
+// ship weighs what play makes it weigh: its hull, the outfitter's spaces and
+// its cargo. Its file is the largest saved game (MaxSaveFileBytes). The
+// saved-game test and the benchmark both build it here.
 inline std::unique_ptr<Game> MakeLargestSaveWorld(std::uint32_t seed, const QString& folder)
 {
-    auto gp = MakeFreshSaveWorld(seed, folder);
+    auto gp = MakeNewGameSaveWorld(seed, folder);
     Game& g = *gp;
-    const Ship first = g.Ships[0];
     g.Ships.redim(MaxFleetSlots - 1);
     g.Pilots.redim(MaxPilotSlots - 1);
     for (std::int32_t i = 0; i < MaxFleetSlots; ++i) {
         Ship& s = g.Ships[i];
-        s = first;
+        s = NewShipOfModel(g, i % ShipModelCount);
         s.Name = QStringLiteral("Freighter %1").arg(i + 1);
-        s.Model = i % ShipModelCount;
+        s.PurchaseDate = FirstShipPurchaseDate;
+        s.Target = TargetNone;
         s.Heading = static_cast<std::int16_t>(i == MaxFleetSlots - 1 ? 0 : 1 + i % HeadingCount);
         s.PosX = s.PosY = 1000.0 * i;
+        const std::int32_t hullSpaces = s.CargoUB + 1;
         s.CargoUB = MaxCargoSlots - 1;
         s.Cargo.redim(s.CargoUB);
         for (std::int32_t k = 0; k <= s.CargoUB; ++k)
             s.Cargo[k] = {(i + k) % CommodityCount, Currency(10 + k % 500)};
-        // 2,000 kg for each space the outfitter added to the hull's hold.
-        s.Mass = HullAndCargoMass(g, s) + 2000.0 * (s.CargoUB - g.ShipModels[s.Model].CargoUB);
+        s.Mass = HullAndCargoMass(g, s) + double(CargoUpgradeMass) * (MaxCargoSlots - hullSpaces);
         s.Route.Count = MaxRouteWaypoints;
         s.Route.Waypoints.redim(MaxRouteWaypoints - 1);
         for (std::int32_t w = 0; w < MaxRouteWaypoints; ++w)
@@ -376,6 +398,7 @@ inline std::unique_ptr<Game> MakeLargestSaveWorld(std::uint32_t seed, const QStr
         s.AutopilotOn = 1;
         s.Pilot = s.inUse() ? i : -1;
     }
+    g.CurShip = 0;
     for (std::int32_t i = 0; i < MaxPilotSlots; ++i) {
         Pilot& p = g.Pilots[i];
         p.Active = ToBool16(g.Ships[i].inUse());
@@ -399,7 +422,7 @@ inline std::unique_ptr<Game> MakeLargestSaveWorld(std::uint32_t seed, const QStr
     const std::int32_t catalogue = g.Engines.size();
     g.Engines.redimPreserve(MaxEngines - 1);
     for (std::int32_t e = catalogue; e < MaxEngines; ++e)
-        g.Engines[e] = {9000 + e, QStringLiteral("Mako Q%1").arg(e), QStringLiteral("Nexstar Aerospace"), 1500 + e % 100, 40};
+        g.Engines[e] = {9000 + e, QStringLiteral("Mako Q%1").arg(e), MakerNexstar, 1500 + e % 100, 40};
     return gp;
 }
 

@@ -7,6 +7,7 @@
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,6 +74,28 @@ TEST(AppPath, TheProgramFolderGetsATrailingSlashAndKeepsItsCase)
     EXPECT_EQ(g->HelpFile, QStringLiteral("/opt/My Games/Kestrovan/kestrov-help.html"));
     InitAppPath(*g, QStringLiteral("/Games/"));
     EXPECT_EQ(g->AppFolder, QStringLiteral("/Games/"));
+}
+
+// A save killed in the middle leaves its marked temporary file beside the
+// saved games; the start-up removes it, and only it, even when the save
+// dialog is never opened again.
+TEST(AppPath, TheStartUpRemovesTheLeftoversOfAKilledSaveAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString leftover = QStringLiteral(".trip.kessave.kestrov-partial-Ab12Cd");
+    const QStringList players = {"trip.kessave", "trip.kessave.kestrov-partial-Ab12Cd", ".trip.kessave.Ab12Cd",
+                                 ".trip.kessave.kestrov-partial-Ab12C", ".notes.txt.kestrov-partial-Ab12Cd"};
+    for (const QString& name : QStringList{leftover} + players) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    auto g = test::MakeGame();
+    InitAppPath(*g, dir.path());
+    QStringList kept = players;
+    kept.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
 }
 
 // ---- Tip of the moment -------------------------------------------------------------------

@@ -29,7 +29,8 @@ struct Scenario {
 
 // An amount of money as written: digits with an optional sign and decimal
 // point ("4000", "-12.5", "899999999999999"), read by Val, anywhere in
-// money's range (Currency::Min() to Currency::Max()). The whole units are
+// money's range (Currency::Min() to Currency::Max(), -900000000000000 to
+// 900000000000000, the ends the refusal names). The whole units are
 // kept exactly; the decimals round to money's four. Anything else: none.
 inline std::optional<Currency> ReadMoneyWord(const QString& word)
 {
@@ -65,8 +66,10 @@ inline Scenario ReadScenario(const QStringList& words)
             const QString amount = k + 1 < words.size() ? words[++k] : QString();
             scenario.cash = ReadMoneyWord(amount);
             if (!scenario.cash) {
+                // Money's ends as the cash word takes them, in whole units.
                 scenario.refusal = QStringLiteral("cash \"%1\": not an amount from %2 to %3")
-                                       .arg(amount, FormatMoney(Currency::Min()), FormatMoney(Currency::Max()));
+                                       .arg(amount, QString::number(-Currency::MaxUnits),
+                                            QString::number(Currency::MaxUnits));
                 return scenario;
             }
         }
