@@ -79,6 +79,11 @@ public:
     {
         return MessageBox(text, buttons);
     }
+    // A message the game shows by itself in flight (the loss of the last
+    // ship), with OK: under the player's hands on the keys that fire, so its
+    // button takes no keyboard and Space and Enter press nothing; Esc and a
+    // click close it. A UI without that difference shows a MessageBox.
+    virtual void MessageInFlight(const QString& text) { MessageBox(text, MsgButtons::Ok); }
     // Opens a screen; returns when a modal screen has closed.
     virtual void OpenScreen(ScreenId screen) = 0;
     // Lets pending window events run once (keys, clicks, repaints).

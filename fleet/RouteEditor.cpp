@@ -253,7 +253,7 @@ void AddTradeWaypointOk(Game& g)
     row.Tag = s.PlanetSelected;
     row.SmallIcon = s.ItemSelected + 1;
     row.Action = s.Buy ? ActionBuyText : ActionSellText;
-    row.Quanity = s.Maximum ? AmountMaxText : s.Text1;
+    row.Quanity = s.Maximum ? AmountMaxText : KeptAmountText(s.Text1);
     row.Item = s.cboItem[s.ItemSelected];
     g.RouteEditor.Rows << row;
 }

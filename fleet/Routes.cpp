@@ -16,7 +16,18 @@ std::int32_t AmountOf(const QString& text)
     return CLngClamped(Val(text));
 }
 
+// A waypoint's amount in the list's words.
+QString AmountText(std::int32_t amount)
+{
+    return amount == AmountMax ? AmountMaxText : QString::number(amount);
+}
+
 } // namespace
+
+QString KeptAmountText(const QString& typed)
+{
+    return AmountText(AmountOf(typed));
+}
 
 Waypoint RowToWaypoint(const RouteRow& row)
 {
@@ -44,7 +55,7 @@ RouteRow WaypointToRow(const Game& g, const Waypoint& w)
     case ActionBuy:
     case ActionSell:
         row.Action = w.Action == ActionBuy ? ActionBuyText : ActionSellText;
-        row.Quanity = w.Amount == AmountMax ? AmountMaxText : QString::number(w.Amount);
+        row.Quanity = AmountText(w.Amount);
         row.SmallIcon = w.Item + 1;
         if (g.Commodities.contains(w.Item))
             row.Item = g.Commodities[w.Item].Name;

@@ -29,6 +29,11 @@ inline const QString CurrentMarkText = QStringLiteral("[current]");
 // The fuel stop's icon: Refined Plasma's.
 constexpr std::int32_t FuelStopIcon = FuelStopItem + 1;
 
+// An amount as typed, in the words the list shows once the route keeps it:
+// the whole number of the waypoint (as RowToWaypoint reads it), or "MAX".
+// A row shows it so from the moment it is added ("7x" as 7, "2.5" as 2).
+QString KeptAmountText(const QString& typed);
+
 // Reads a row back into a waypoint: the planet from the tag, the action from
 // its exact keyword (anything else is 0), "MAX" or the number the amount text
 // begins with (rounded, halves to even; 0 when none; kept within 32 bits),

@@ -40,7 +40,7 @@ void DestroyFlownShip(Game& g)
             return;
         }
     }
-    g.ui().MessageBox(QString::fromLatin1(EliminatedMessage), MsgButtons::Ok);
+    g.ui().MessageInFlight(QString::fromLatin1(EliminatedMessage));
     ReturnToMenu(g);
 }
 

@@ -74,7 +74,9 @@ void QtGameUi::SetUpBox(QMessageBox& box, const QString& text, MsgButtons button
 
 namespace {
 
-MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
+enum class BoxKeys { Buttons, EscAndClickOnly };
+
+MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon, BoxKeys keys = BoxKeys::Buttons)
 {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
@@ -82,6 +84,8 @@ MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon)
     const QPointer<QWidget> under = owner;
     QMessageBox box(owner);
     QtGameUi::SetUpBox(box, text, buttons, icon);
+    if (keys == BoxKeys::EscAndClickOnly)
+        KeepButtonsOffTheKeyboard(box);
     const int result = box.exec();
     ScreenHost::giveKeyboardBack(under);
     switch (result) {
@@ -106,6 +110,11 @@ MsgResult QtGameUi::MessageBox(const QString& text, MsgButtons buttons)
 MsgResult QtGameUi::MessageBoxWithIcon(const QString& text, MsgButtons buttons, MsgIcon icon)
 {
     return ShowBox(text, buttons, icon);
+}
+
+void QtGameUi::MessageInFlight(const QString& text)
+{
+    ShowBox(text, MsgButtons::Ok, MsgIcon::None, BoxKeys::EscAndClickOnly);
 }
 
 void QtGameUi::OpenScreen(ScreenId screen)

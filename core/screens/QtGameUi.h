@@ -18,6 +18,7 @@ public:
 
     MsgResult MessageBox(const QString& text, MsgButtons buttons) override;
     MsgResult MessageBoxWithIcon(const QString& text, MsgButtons buttons, MsgIcon icon) override;
+    void MessageInFlight(const QString& text) override;
     void OpenScreen(ScreenId screen) override;
     void DoEvents() override;
     double Now() override;

@@ -4,9 +4,11 @@
 #include "core/screens/HeldKeyGuard.h"
 #include "flight/CockpitKeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -104,6 +106,8 @@ int ScreenHost::open(ScreenId id)
     const ScreenRow* r = table_.find(id);
     if (!r)
         return 0;
+    // The keyboard goes back where it is now when the screen closes.
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     coverCockpit(id);
     if (r->modality == ScreenModality::Modeless) {
         show(id);
@@ -127,7 +131,7 @@ int ScreenHost::open(ScreenId id)
         if (r->unloaded)
             r->unloaded(g_);
     }
-    giveKeyboardBack(under);
+    giveKeyboardBack(hadKeyboard && hadKeyboard->isVisible() ? hadKeyboard : under);
     return result;
 }
 
@@ -274,6 +278,48 @@ void ScreenHost::applyWindowKind(QWidget& window, WindowKind kind, bool closeBox
 void ApplyScreenFrame(QWidget& screen, const ScreenRow& row)
 {
     ScreenHost::applyWindowKind(screen, row.kind, row.closeBox);
+    if (row.keys == ScreenKeys::EscAndClickOnly)
+        KeepButtonsOffTheKeyboard(screen);
+}
+
+namespace {
+
+void TakeButtonsOffTheKeyboard(QWidget& window)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->clearFocus();
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            push->setAutoDefault(false);
+            push->setDefault(false);
+        }
+    }
+}
+
+// Takes them off again when the window is shown, after its children: a
+// button box (a message box's) makes its first accept button the default
+// as it is shown.
+class ButtonsOffTheKeyboard final : public QObject {
+public:
+    explicit ButtonsOffTheKeyboard(QWidget* window) : QObject(window) { setObjectName(Name); }
+    static constexpr const char* Name = "buttonsOffTheKeyboard";
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            TakeButtonsOffTheKeyboard(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void KeepButtonsOffTheKeyboard(QWidget& window)
+{
+    TakeButtonsOffTheKeyboard(window);
+    if (!window.findChild<ButtonsOffTheKeyboard*>(QString::fromLatin1(ButtonsOffTheKeyboard::Name),
+                                                  Qt::FindDirectChildrenOnly))
+        window.installEventFilter(new ButtonsOffTheKeyboard(&window));
 }
 
 void ApplyScreenFrame(QWidget& screen, ScreenId id)

@@ -20,8 +20,12 @@
 //    While the host lives, a key held down in one window never acts in
 //    another (HeldKeyGuard): a screen that opens under a held key is not
 //    pressed by its repeats or its release.
-//  - When a modal screen has closed, the window it opened over is the
-//    active window again and has the keyboard (giveKeyboardBack).
+//  - A screen whose row says ScreenKeys::EscAndClickOnly has no button that
+//    takes the keyboard or is the default (KeepButtonsOffTheKeyboard).
+//  - When a modal screen has closed, the window that had the keyboard when
+//    it opened (the navigation map, say, over the cockpit) is the active
+//    window again and has the keyboard (giveKeyboardBack); when that window
+//    has gone, the window the screen opened over.
 
 #include "core/screens/ScreenTable.h"
 
@@ -106,11 +110,17 @@ private:
     std::unique_ptr<HeldKeyGuard> keyGuard_;
 };
 
-// Gives a screen the frame its row names (kind and close box), as the host
-// does when it makes the screen: the one place a screen's window flags come
-// from. A screen made directly (a test) takes its frame here too, by its id
-// in the program's screen table.
+// Gives a screen the frame its row names (kind and close box) and the keys
+// it answers (ScreenKeys), as the host does when it makes the screen: the
+// one place a screen's window flags come from. A screen made directly (a
+// test) takes its frame here too, by its id in the program's screen table.
 void ApplyScreenFrame(QWidget& screen, const ScreenRow& row);
 void ApplyScreenFrame(QWidget& screen, ScreenId id);
+
+// No button of the window takes the keyboard or is its default button, so
+// Space and Enter press none; Esc still reaches the window's cancel, and a
+// click presses a button. For what the game opens by itself in flight: the
+// screens of ScreenKeys::EscAndClickOnly and GameUi::MessageInFlight.
+void KeepButtonsOffTheKeyboard(QWidget& window);
 
 } // namespace kestrov

@@ -45,6 +45,19 @@ enum class ScreenModality {
     Modeless, // OpenScreen shows it and returns
 };
 
+// What a fresh key press may press on the screen.
+enum class ScreenKeys {
+    // The button with the keyboard focus takes Space, the default button Enter.
+    Buttons,
+    // A screen the game opens by itself in flight (a landing, a jump gate),
+    // under the player's hands on the keys that fire (Space, Enter): no
+    // button takes the keyboard and none is the default, so those keys press
+    // nothing; Esc (its cancel) and a click act. The host makes it so
+    // (ApplyScreenFrame); the help names these screens, and its test holds
+    // the two to each other.
+    EscAndClickOnly,
+};
+
 struct ScreenRow {
     using Factory = std::function<QWidget*(const ScreenContext&)>;
     using Hook = std::function<void(QWidget&)>;
@@ -58,6 +71,7 @@ struct ScreenRow {
     bool closeBox = true; // false: a title bar without the close box
     ScreenLifetime lifetime = ScreenLifetime::PerOpening;
     ScreenModality modality = ScreenModality::Modal;
+    ScreenKeys keys = ScreenKeys::Buttons;
     Factory make{};      // a new screen; it has no parent unless it takes ctx.owner
     // Optional (empty members let a row name only what it uses):
     Hook sync{};         // mirrors the screen's state record: before every

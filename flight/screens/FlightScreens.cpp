@@ -42,8 +42,10 @@ void RegisterFlightScreens(ScreenTable& table)
                .kind = WindowKind::FullScreen, .lifetime = KeptUntilUnloaded,
                .modality = Modeless, .make = [](const ScreenContext& c) { return new frmMain(c.g); },
                .sync = Call(&frmMain::syncFromState), .unloaded = ResetCockpitRecord});
-    // Shown from inside the tick: the tick waits until it closes.
+    // Shown from inside the tick: the tick waits until it closes. The ship
+    // may fly onto the gate in a fight, firing: the fire keys press nothing.
     table.add({.id = ScreenId::JumpGate, .helpName = "Jump Gate", .kind = WindowKind::ToolWindow, .closeBox = false,
+               .keys = ScreenKeys::EscAndClickOnly,
                .make = [](const ScreenContext& c) { return new frmJump(c.g); }});
     table.add({.id = ScreenId::GetName, .helpName = "Ship name", .kind = WindowKind::ToolWindow,
                .make = [](const ScreenContext& c) { return new frmGetName(c.g, c.owner); }});

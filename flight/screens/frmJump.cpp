@@ -30,7 +30,6 @@ frmJump::frmJump(Game& g, QWidget* parent)
     for (int k = 0; k < JumpGateCount; ++k) {
         auto* button = new PictureButton(QStringLiteral("jumpGateButtons"), k + 1, this);
         button->move(GateAt[k]);
-        button->setAutoDefault(true); // Enter presses the gate that has the focus
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, k] { cmdJumpGate_Click(k); });
         cmdJumpGate_[k] = button;
@@ -45,13 +44,7 @@ frmJump::frmJump(Game& g, QWidget* parent)
 
     cmdCancel_ = new PictureButton(PicCancel, this);
     cmdCancel_->move((ScreenSize.width() - cmdCancel_->width()) / 2, CancelTop);
-    cmdCancel_->setDefault(true);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmJump::cmdCancel_Click);
-
-    // Tab order: the four gates, then Cancel.
-    for (int k = 1; k < JumpGateCount; ++k)
-        setTabOrder(cmdJumpGate_[k - 1], cmdJumpGate_[k]);
-    setTabOrder(cmdJumpGate_[JumpGateCount - 1], cmdCancel_);
 
     setFixedSize(ScreenSize);
     Form_Load();
@@ -61,11 +54,6 @@ void frmJump::Form_Load()
 {
     for (int k = 0; k < JumpGateCount; ++k)
         lblJumpChoice_[k]->setText(JumpChoiceText(g_, k));
-}
-
-void frmJump::Form_Activate()
-{
-    cmdCancel_->setFocus();
 }
 
 void frmJump::cmdJumpGate_Click(int index)

@@ -3,7 +3,9 @@
 // its destination, distance and fee under it, and Cancel. The game tick
 // opens it modally when the flown ship sits on a gate with its landing
 // system on. Choosing the current system, a paid jump, Cancel, Esc and the
-// title bar's close all close it; a refused fee leaves it open.
+// title bar's close all close it; a refused fee leaves it open. Only Esc
+// and a click act: the ship may come onto the gate in a fight, and the keys
+// that fire (Space, Enter) press nothing here (its row's ScreenKeys).
 
 #include "core/screens/ScreenKit.h"
 
@@ -28,9 +30,6 @@ public:
 
 public slots:
     void reject() override; // Esc and the title bar's close: Cancel
-
-protected:
-    void Form_Activate() override; // first shown: the focus on Cancel
 
 private:
     void Form_Load();

@@ -23,8 +23,10 @@ void RegisterPlanetScreens(ScreenTable& table)
 {
     using enum ScreenLifetime;
     using enum ScreenModality;
-    // Shown from inside the tick: the landing waits until the launch.
+    // Shown from inside the tick: the landing waits until the launch. The
+    // fire keys press nothing on it.
     table.add({.id = ScreenId::Planet, .helpName = "Planet screen", .kind = WindowKind::FullScreen,
+               .keys = ScreenKeys::EscAndClickOnly,
                .make = [](const ScreenContext& c) { return new frmPlanet(c.g); }});
     // Loaded at the first visit of a landing, hidden by its close button and
     // unloaded by the launch, so a second visit finds it unchanged.

@@ -74,10 +74,8 @@ frmPlanet::frmPlanet(Game& g)
 
     cmdLaunch_ = new PictureButton(QStringLiteral("planetLaunch"), 1, Picture1_);
     cmdLaunch_->move(LaunchAt);
-    // Only a click and Esc launch: the button never takes the keyboard, so
-    // Space (the fire key) and Enter do not press it.
-    cmdLaunch_->setAutoDefault(false);
-    cmdLaunch_->setFocusPolicy(Qt::NoFocus);
+    // Only a click and Esc launch: the screen's row keeps the button off the
+    // keyboard, so Space (the fire key) and Enter do not press it.
     connect(cmdLaunch_, &QPushButton::clicked, this, &frmPlanet::cmdLaunch_Click);
 
     for (int i = 0; i < StoresPerPlanet; ++i) {

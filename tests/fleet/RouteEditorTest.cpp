@@ -318,12 +318,16 @@ TEST(AddWaypoint, RowsTheDialogsAppend)
     EXPECT_EQ(e.s().Rows[2].Action, "BUY");
 }
 
+// A row shows its amount as the route keeps it from the moment it is added,
+// not the text as typed (which the list would cut with "…").
 TEST(AddWaypoint, OddAmountsBecomeSafeWaypoints)
 {
-    struct Case { const char* typed; std::int32_t amount; };
+    struct Case { const char* typed; std::int32_t amount; const char* shown; };
     const Case cases[] = {
-        {"abc", 0}, {"12abc", 12}, {"2.5", 2}, {"3.5", 4}, {"max", 0}, {"-1", AmountMax},
-        {"-25", -25}, {"99999999999999", 2147483647}, {"-99999999999999", -2147483647 - 1}, {"", 0},
+        {"abc", 0, "0"}, {"12abc", 12, "12"}, {"2.5", 2, "2"}, {"3.5", 4, "4"}, {"max", 0, "0"},
+        {"-1", AmountMax, "MAX"}, {"-25", -25, "-25"}, {"99999999999999", 2147483647, "2147483647"},
+        {"-99999999999999", -2147483647 - 1, "-2147483648"}, {"", 0, "0"},
+        {"40 units for the long haul to Vega", 40, "40"}, {"0007", 7, "7"},
     };
     for (const Case& c : cases) {
         Editor e;
@@ -332,8 +336,10 @@ TEST(AddWaypoint, OddAmountsBecomeSafeWaypoints)
         e.g->AddWaypoint.Maximum = false;
         e.g->AddWaypoint.Text1 = c.typed;
         AddTradeWaypointOk(*e);
-        EXPECT_EQ(e.s().Rows[0].Quanity, c.typed); // as typed
+        EXPECT_EQ(e.s().Rows[0].Quanity, c.shown) << c.typed;
         RouteEditorOk(*e);
         EXPECT_EQ(e.g->flown().Route.Waypoints[0].Amount, c.amount) << c.typed;
+        LoadRouteEditor(*e); // the orders opened again: the row as after OK
+        EXPECT_EQ(e.s().Rows[0].Quanity, c.shown) << c.typed;
     }
 }

@@ -1,11 +1,13 @@
 // The help document against the game: its cockpit key table lists exactly
 // the keys the cockpit's key tables answer to, its screen list names
-// exactly the screens of the screen table, and the limits it states are the
-// game's. The document marks what these tests read: each row of the key
-// table carries its keys, blank-separated, in a data-keys attribute; each
-// screen of the screen list stands in a cell of class "screen" under the
-// row's helpName; each limit stands in an element whose data-limit
-// attribute names it.
+// exactly the screens of the screen table, the screens it says answer only
+// Esc and a click are exactly those of the table, and the limits it states
+// are the game's. The document marks what these tests read: each row of the
+// key table carries its keys, blank-separated, in a data-keys attribute;
+// each screen of the screen list stands in a cell of class "screen" under
+// the row's helpName; each screen named as answering only Esc and a click
+// carries its helpName in a data-esc-and-click attribute; each limit stands
+// in an element whose data-limit attribute names it.
 #include "core/PlayerNames.h"
 #include "core/SaveNames.h"
 #include "core/WorldRecords.h"
@@ -123,6 +125,21 @@ TEST(HelpDocument, NamesEveryScreenAndNoOther)
     }
     EXPECT_EQ(Missing(screens, named), "") << "screens the help does not name";
     EXPECT_EQ(Missing(named, screens), "") << "screens the help names that the game does not have";
+}
+
+TEST(HelpDocument, NamesExactlyTheScreensOnWhichTheFireKeysPressNothing)
+{
+    const QString document = ReadHelpDocument();
+    ASSERT_FALSE(document.isEmpty()) << "cannot read " << KESTROV_HELP_DOCUMENT;
+    const std::set<QString> named = Captures(document, QStringLiteral("data-esc-and-click=\"([^\"]*)\""));
+    const ScreenTable table = MakeScreenTable();
+    std::set<QString> screens;
+    for (const auto& [id, row] : table.rows())
+        if (row.keys == ScreenKeys::EscAndClickOnly)
+            screens.insert(QString::fromUtf8(row.helpName));
+    EXPECT_FALSE(screens.empty());
+    EXPECT_EQ(Missing(screens, named), "") << "screens answering only Esc and a click that the help does not name";
+    EXPECT_EQ(Missing(named, screens), "") << "screens the help names that answer more keys";
 }
 
 // The text of every element marked data-limit="name", by name, with the

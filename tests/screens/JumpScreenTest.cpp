@@ -48,7 +48,11 @@ TEST(JumpScreenWindow, ShowsTheFourGatesWithTheirTexts)
     EXPECT_LT(screen.cmdJumpGate(0)->x(), screen.cmdJumpGate(2)->x());
     EXPECT_EQ(screen.cmdJumpGate(2)->y(), screen.cmdJumpGate(0)->y());
     EXPECT_EQ(screen.cmdJumpGate(3)->y(), screen.cmdJumpGate(1)->y());
-    EXPECT_TRUE(screen.cmdCancel()->isDefault());
+    // The fire keys press nothing: no button is the default or takes the keyboard.
+    for (const QPushButton* button : screen.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 // Every way the screen closes, and only a paid jump charges or moves the

@@ -1,15 +1,19 @@
 // The keyboard across the game's windows: a key held down in the cockpit
-// presses nothing on a screen that opens over it, the planet screen launches
-// only by Esc or a click, and a closed dialog gives the keyboard back to the
-// window under it. Keys go where the window system sends them: to the window
+// presses nothing on a screen that opens over it, the fire keys press
+// nothing on what the tick opens (the planet screen launches and the jump
+// gate screen jumps or cancels only by Esc or a click), and a closed dialog
+// gives the keyboard back to the window that had it. Keys go where the window system sends them: to the window
 // that has the keyboard.
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
+#include "core/JumpGates.h"
 #include "core/screens/PictureButton.h"
 #include "core/screens/QtGameUi.h"
 #include "core/screens/ScreenHost.h"
 #include "flight/Dashboard.h"
 #include "flight/OwnShips.h"
+#include "flight/Turning.h"
+#include "flight/screens/frmJump.h"
 #include "planets/Landing.h"
 #include "planets/TradingFixture.h"
 #include "planets/screens/frmPlanet.h"
@@ -199,6 +203,115 @@ TEST_F(KeysOverScreens, OnThePlanetScreenOnlyEscAndAClickLaunch)
     }
 }
 
+// ---- The jump gate screen --------------------------------------------------
+
+// The flown ship sits on gate 0 with its landing system on, on a lidar tick:
+// the tick's step of the gates opens the jump gate screen.
+void FlyOntoAGate(Game& g)
+{
+    SystemMarker& gate = g.SystemMarkers[0];
+    gate.Frame = 1;
+    gate.PosY = gate.PosX = (g.ViewSize - 100) / 2.0;
+    g.TickPhase = LidarPhase;
+    g.flown().IlsOn = 1;
+    UpdateJumpGates(g);
+}
+
+// The home system's centre planet is the current station, Rigel's 4,000
+// away ($2.08); the others far off.
+void PlaceTheSystems(Game& g)
+{
+    const double corners[4][2] = {{150, 100}, {150, 4150}, {-20000, 150}, {150, -20000}};
+    const std::int32_t centres[4] = {0, 11, 21, 31};
+    for (int k = 0; k < 4; ++k) {
+        Planet& p = g.Planets[centres[k]];
+        p.Active = 1;
+        p.PosY = corners[k][0];
+        p.PosX = corners[k][1];
+    }
+    g.Cash = Currency(4000);
+}
+
+TEST_F(KeysOverScreens, OnTheJumpScreenOnlyEscAndAClickAct)
+{
+    struct Case {
+        const char* what;
+        std::function<void(KeysOverScreens&, frmJump&)> act;
+        bool closes;
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"Space tapped", [](KeysOverScreens& t, frmJump&) { t.tap(Qt::Key_Space); }, false, false},
+        {"Enter tapped", [](KeysOverScreens& t, frmJump&) { t.tap(Qt::Key_Return); }, false, false},
+        {"Esc", [](KeysOverScreens& t, frmJump&) { t.tap(Qt::Key_Escape); }, true, false},
+        {"a click on Cancel", [](KeysOverScreens& t, frmJump& jump) { t.click(*jump.cmdCancel()); }, true, false},
+        {"a click on Rigel's gate", [](KeysOverScreens& t, frmJump& jump) { t.click(*jump.cmdJumpGate(1)); }, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        PlaceTheSystems(*g);
+        bool open = false;
+        whenModalOpens([&](QDialog& dialog) {
+            auto* jump = qobject_cast<frmJump*>(&dialog);
+            ASSERT_NE(jump, nullptr);
+            c.act(*this, *jump);
+            open = jump->isVisible();
+        });
+        FlyOntoAGate(*g);
+        EXPECT_EQ(!open, c.closes) << c.what;
+        EXPECT_EQ(g->Cash < Currency(4000), c.jumps) << c.what;
+        EXPECT_EQ(g->Planets[11].PosX == 0.0, c.jumps) << c.what;
+        ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
+    }
+}
+
+// What the tick opens by itself while the player may be firing: a fresh
+// Space or Enter (the fire keys) presses nothing on it, Esc does. The pause
+// screen, which the player opens, keeps both on RESUME.
+TEST_F(KeysOverScreens, AFreshFireKeyPressesNothingOnWhatTheTickOpens)
+{
+    struct Case {
+        const char* screen;
+        std::function<void(Game&)> open;
+        bool fireKeysPress;
+    };
+    const Case cases[] = {
+        {"planet screen (a landing)", [](Game& game) { LandOnPlanet(game, 0); }, false},
+        {"jump gate", FlyOntoAGate, false},
+        {"\"You have been eliminated.\"",
+         [](Game& game) {
+             game.Ships[1].Heading = 0; // no ship left to take over
+             game.ExplosionCounter = 27;
+             UpdateShipHeading(game);
+         },
+         false},
+        {"pause screen (the player's)", ShowPauseDialog, true},
+    };
+    for (const Case& c : cases) {
+        for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+            g->flown().Heading = 1;
+            host->show(ScreenId::Cockpit); // again, after the end of the game
+            ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
+            bool openAfterTheKey = false;
+            bool openAfterEsc = true;
+            whenModalOpens([&](QDialog& screen) {
+                tap(key);
+                openAfterTheKey = screen.isVisible();
+                if (openAfterTheKey) {
+                    tap(Qt::Key_Escape);
+                    openAfterEsc = screen.isVisible();
+                }
+            });
+            c.open(*g);
+            g->GamePaused = False16;
+            EXPECT_EQ(!openAfterTheKey, c.fireKeysPress) << c.screen << ", key " << key;
+            if (openAfterTheKey) {
+                EXPECT_FALSE(openAfterEsc) << c.screen << ": Esc";
+            }
+        }
+    }
+}
+
 // ---- Every screen over the cockpit -----------------------------------------
 
 TEST_F(KeysOverScreens, AKeyHeldInTheCockpitPressesNothingOnAScreenOverIt)
@@ -316,6 +429,34 @@ TEST_F(KeysOverScreens, AClosedDialogGivesTheKeyboardBackToTheScreenUnderIt)
         LandOnPlanet(*g, 0);
         EXPECT_TRUE(planetHadTheKeyboard) << c.dialog;
         EXPECT_EQ(result, QDialog::Accepted) << c.dialog;
+    }
+}
+
+// The navigation map had the keyboard over the cockpit when the tick opened
+// a screen: the map has it again when that screen closes.
+TEST_F(KeysOverScreens, AScreenTheTickOpenedGivesTheKeyboardBackToTheMap)
+{
+    struct Case {
+        const char* screen;
+        std::function<void(Game&)> open;
+    };
+    const Case cases[] = {
+        {"jump gate", FlyOntoAGate},
+        {"planet screen", [](Game& game) { LandOnPlanet(game, 0); }},
+    };
+    for (const Case& c : cases) {
+        PlaceTheSystems(*g);
+        OpenNavScreen(*g);
+        QWidget* nav = host->loaded(ScreenId::Nav);
+        ASSERT_NE(nav, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return hasKeyboard(nav); }));
+        whenModalOpens([&](QDialog&) { tap(Qt::Key_Escape); });
+        c.open(*g);
+        EXPECT_TRUE(waitUntil([&] { return hasKeyboard(nav); })) << c.screen;
+        EXPECT_EQ(QApplication::activeWindow(), nav) << c.screen;
+        host->hide(ScreenId::Nav);
+        host->show(ScreenId::Cockpit);
+        ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
     }
 }
 

@@ -266,7 +266,7 @@ TEST(AddWaypointScreen, AppendsTheRowAsChosen)
     EXPECT_EQ(row.Tag, 4);
     EXPECT_EQ(row.SmallIcon, 2);
     EXPECT_EQ(row.Action, "SELL");
-    EXPECT_EQ(row.Quanity, "7x");
+    EXPECT_EQ(row.Quanity, "7"); // as the route keeps it
 
     frmWayPaddFuelStop fuel(*g);
     ApplyScreenFrame(fuel, ScreenId::WayPaddFuelStop);
