@@ -67,6 +67,9 @@ TEST_F(FarFlight, EveryNumberUpToTheWorldsLimitSavesAndLoadsBack)
     s.DestX = 7e90;
     s.DestY = -1e10;
     s.Speed = MaxLong;
+    // A target's velocity as far as its conversion (CLngClamped) takes it.
+    s.TargetVelY = MaxLong;
+    s.TargetVelX = std::numeric_limits<std::int32_t>::min();
     // A tank the outfitter enlarged to the end of its record, full.
     s.FuelCapacity = MaxLong - 47;
     s.Fuel = s.FuelCapacity;
