@@ -69,7 +69,8 @@ AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet)
 {
     const Planet& target = g.Planets[planet];
     const Planet& home = g.Planets[0];
-    return {WorldClamped(target.PosY - home.PosY - g.ViewMargin), WorldClamped(target.PosX - home.PosX - g.ViewMargin)};
+    return {WorldClamped(target.PosY - home.PosY - g.ViewMargin),
+            WorldClamped(target.PosX - home.PosX - g.ViewMargin)};
 }
 
 void SetPlanetDestination(Game& g, std::int32_t i)

@@ -36,8 +36,8 @@ std::int32_t CLngClamped(double value);
 // destination point, a date, a ship's hull, fuel, shields or mass. A saved
 // game holds none larger (core/SaveGame.h), and play keeps it so:
 //  - It is far past what play reaches. Thrust adds at most about a million
-//    pixels a tick to a speed, so in a century of ticks no speed passes
-//    1e17 and no place 1e28.
+//    pixels a tick to a speed, so in a century of play (about 1e11 ticks)
+//    no speed passes 1e17 and no place 1e28.
 //  - What a tick computes from such numbers stays finite. It sums a few of
 //    them, squares a difference of two (a speed, a distance) and multiplies
 //    at most three (the autopilot's braking distance: mass, speed and
