@@ -1,9 +1,11 @@
-# The fuzz target of the saved-game loader (libFuzzer), only with
-# -DKESTROV_BUILD_FUZZ=ON and clang; the test command never builds it:
+# The fuzz targets of saved games (libFuzzer), only with
+# -DKESTROV_BUILD_FUZZ=ON and clang; the test command never builds them:
+# load_fuzzer checks the loader, play_fuzzer plays what it loads and saves it.
 #   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKESTROV_BUILD_FUZZ=ON
-#   cmake --build build-fuzz --target load_fuzzer
+#   cmake --build build-fuzz --target load_fuzzer play_fuzzer
 #   cp -r fuzz/corpus /tmp/corpus   # libFuzzer adds what it finds to the first folder
 #   build-fuzz/bin/load_fuzzer /tmp/corpus -max_total_time=60 -rss_limit_mb=4096
+#   build-fuzz/bin/play_fuzzer /tmp/corpus -max_total_time=60 -rss_limit_mb=4096
 # The normal test suite replays fuzz/corpus: copy a file the run finds there
 # to keep it a test.
 # Whole files are large and slow to mutate; -max_len=80000 keeps the run to
@@ -26,3 +28,9 @@ target_compile_options(load_fuzzer PRIVATE -fsanitize=fuzzer ${KESTROV_FUZZ_SANI
 target_link_options(load_fuzzer PRIVATE -fsanitize=fuzzer)
 target_include_directories(load_fuzzer PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(load_fuzzer PRIVATE kestrov_rules)
+
+add_executable(play_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/play_fuzzer.cpp)
+target_compile_options(play_fuzzer PRIVATE -fsanitize=fuzzer ${KESTROV_FUZZ_SANITIZERS} ${KESTROV_WARNINGS})
+target_link_options(play_fuzzer PRIVATE -fsanitize=fuzzer)
+target_include_directories(play_fuzzer PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(play_fuzzer PRIVATE kestrov_rules)

@@ -75,8 +75,8 @@ void UpdateCargoPods(Game& g)
         if (g.PodActive[j] == 0)
             continue;
         const Ship& ship = g.flown();
-        g.PodY[j] += g.PodVelY[j] + ship.VelY;
-        g.PodX[j] += g.PodVelX[j] + ship.VelX;
+        g.PodY[j] = WorldClamped(g.PodY[j] + g.PodVelY[j] + ship.VelY);
+        g.PodX[j] = WorldClamped(g.PodX[j] + g.PodVelX[j] + ship.VelX);
         if (g.TickPhase == LidarPhase)
             PlotOnLidar(g, j);
 

@@ -11,7 +11,13 @@ namespace kestrov {
 
 double Distance(double y1, double x1, double y2, double x2)
 {
-    return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
+    const double dy = y1 - y2;
+    const double dx = x1 - x2;
+    const double squares = dy * dy + dx * dx;
+    if (std::isfinite(squares))
+        return std::sqrt(squares);
+    // Past about 1e154 the squares overflow: the length without them.
+    return std::hypot(dy, dx);
 }
 
 void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
@@ -23,28 +29,28 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
     for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
         if (jump && i == g.CurShip)
             continue;
-        g.Ships[i].PosY += dy;
-        g.Ships[i].PosX += dx;
+        g.Ships[i].PosY = WorldClamped(g.Ships[i].PosY + dy);
+        g.Ships[i].PosX = WorldClamped(g.Ships[i].PosX + dx);
     }
     for (Enemy& e : g.Enemies) {
-        e.PosY += dy;
-        e.PosX += dx;
+        e.PosY = WorldClamped(e.PosY + dy);
+        e.PosX = WorldClamped(e.PosX + dx);
         if (!jump) {
-            e.ShotY += dy;
-            e.ShotX += dx;
+            e.ShotY = WorldClamped(e.ShotY + dy);
+            e.ShotX = WorldClamped(e.ShotX + dx);
         }
     }
     for (Planet& p : g.Planets) {
         if (p.Active != 0) {
-            p.PosY += dy;
-            p.PosX += dx;
+            p.PosY = WorldClamped(p.PosY + dy);
+            p.PosX = WorldClamped(p.PosX + dx);
         }
     }
     for (std::int32_t i = 0; i < SystemMarkersUsed; ++i) {
         SystemMarker& m = g.SystemMarkers[i];
         if (m.Frame != 0) {
-            m.PosY += dy;
-            m.PosX += dx;
+            m.PosY = WorldClamped(m.PosY + dy);
+            m.PosX = WorldClamped(m.PosX + dx);
         }
     }
 }
@@ -55,15 +61,16 @@ void UpdateNavVector(Game& g)
     const Planet& target = g.Planets[ship.Target];
     const Planet& home = g.Planets[0];
     const double s = ship.PosX; // equal to PosY: the flown ship sits at the view centre
-    ship.DestY = target.PosY - home.PosY - s + g.ViewMargin + 185;
-    ship.DestX = target.PosX - home.PosX - s + g.ViewMargin + 175;
+    ship.DestY = WorldClamped(target.PosY - home.PosY - s + g.ViewMargin + 185);
+    ship.DestX = WorldClamped(target.PosX - home.PosX - s + g.ViewMargin + 175);
 }
 
 AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet)
 {
     const Planet& target = g.Planets[planet];
     const Planet& home = g.Planets[0];
-    return {target.PosY - home.PosY - g.ViewMargin, target.PosX - home.PosX - g.ViewMargin};
+    return {WorldClamped(target.PosY - home.PosY - g.ViewMargin),
+            WorldClamped(target.PosX - home.PosX - g.ViewMargin)};
 }
 
 void SetPlanetDestination(Game& g, std::int32_t i)

@@ -14,7 +14,8 @@ class Game;
 // What the destination labels read while no target is held.
 inline const QString NoTarget = QStringLiteral("[no target]");
 
-// Straight-line distance between the points (y1, x1) and (y2, x2).
+// Straight-line distance between the points (y1, x1) and (y2, x2); never a
+// NaN for finite points, however far apart.
 double Distance(double y1, double x1, double y2, double x2);
 
 // The two ways the world is shifted around the view.

@@ -72,8 +72,16 @@ const HeadingStep& ThrustStepOf(int heading)
 
 std::int32_t GetHeadingToPoint(double y1, double x1, double y2, double x2)
 {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
+    double dx = x2 - x1;
+    double dy = y2 - y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) {
+        // Finite points further apart than the doubles reach: the halves of
+        // the offset point the same way.
+        dx = x2 / 2 - x1 / 2;
+        dy = y2 / 2 - y1 / 2;
+    }
+    if (std::isnan(dx) || std::isnan(dy))
+        return HeadingOfPlainOffset(0, 0); // no point to turn to
     if (dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy))
         return HeadingOfPlainOffset(dy, dx);
 

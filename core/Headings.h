@@ -52,7 +52,8 @@ constexpr int TurnTowards(int heading, int wanted)
 // (7.5 x (h - 1) < a <= 7.5 x h, a the angle counter-clockwise from up).
 // Straight and exactly diagonal directions get the same rule: up 48, left
 // 12, down 24, right 36, up-left 6, down-left 18, down-right 30, up-right
-// 42; a point aimed at from itself gives 48.
+// 42; a point aimed at from itself gives 48. Any two finite points have a
+// heading, however far apart; a point with a NaN gives 48.
 std::int32_t GetHeadingToPoint(double y1, double x1, double y2, double x2);
 
 // A heading just turned past either end comes back at the other end: below

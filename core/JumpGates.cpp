@@ -96,8 +96,8 @@ void UpdateJumpGates(Game& g)
         SystemMarker& marker = g.SystemMarkers[k];
         if (marker.Frame == 0)
             continue;
-        marker.PosY += g.flown().VelY;
-        marker.PosX += g.flown().VelX;
+        marker.PosY = WorldClamped(marker.PosY + g.flown().VelY);
+        marker.PosX = WorldClamped(marker.PosX + g.flown().VelX);
         if (!MarkerInView(g, marker))
             continue;
         if (g.TickPhase == LidarPhase && g.flown().IlsOn == 1 && MarkerIsCentred(g, marker)) {

@@ -251,8 +251,10 @@ constexpr std::int64_t MaxQuantity = 1'000'000'000;
 constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
 // Whatever a 32-bit record holds: engines that the news improves for ages,
 // tanks that the outfitter enlarges and the speed of a ship left thrusting
-// grow as far as their records let them.
+// grow as far as their records let them, and the velocity of a target is
+// held to both ends of its record.
 constexpr std::int64_t MaxLong = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t MinLong = std::numeric_limits<std::int32_t>::min();
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
@@ -365,8 +367,10 @@ void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const G
     c.number(ship.VelY, name("velocity"));
     c.number(ship.PosY, name("position"));
     c.number(ship.VelX, name("velocity"));
-    c.quantity(ship.TargetVelY, name("target velocity"));
-    c.quantity(ship.TargetVelX, name("target velocity"));
+    // A target's velocity is held to its record's range where it is taken
+    // (CLngClamped): any value of the record is one play can make.
+    c.range(ship.TargetVelY, MinLong, MaxLong, name("target velocity"));
+    c.range(ship.TargetVelX, MinLong, MaxLong, name("target velocity"));
     c.range(ship.Speed, 0, MaxLong, name("speed"));
     c.range(ship.ThrustMode, ThrustOff, ThrustReverseAlt, name("thrust mode"));
     c.number(ship.WeaponCharge, name("weapon charge"));
@@ -546,7 +550,7 @@ QByteArray EncodeRecords(const Game& g, std::int64_t records)
 
 bool IsSavableNumber(double value)
 {
-    return std::isfinite(value);
+    return std::fabs(value) <= WorldLimit; // false for a NaN
 }
 
 bool IsSavableShipMass(const Ship& ship, const ShipModel& hull, const FixedTable<Commodity, CommodityCount>& commodities)

@@ -78,11 +78,13 @@ constexpr std::int64_t MaxSaveFileRecords =
     + 1 + MaxSavedNewsLines + 1 + MaxSavedEngines * EngineRecords;
 constexpr std::int64_t MaxSaveFileBytes = MaxSaveFileRecords * RecordSize;
 
-// Whether a number of the world can be saved (and, in a file, loaded): every
-// finite number can. Thrust and time take a ship and what is shifted by it
-// as far as they like, so no bound holds positions, velocities or fuel in
-// play. The soak's world check (core/WorldInvariants.h) holds the world to
-// the same rule.
+// Whether a number of the world can be saved (and, in a file, loaded): one
+// of -WorldLimit..WorldLimit (core/Numbers.h), far past anything play
+// reaches, and low enough that every sum, difference, square and product a
+// tick makes of such numbers stays finite. Play keeps the world inside it
+// (the drift, the world shift and the destination points are held to it),
+// so a world the loader accepts plays on and saves again. The soak's world
+// check (core/WorldInvariants.h) holds the world to the same rule.
 bool IsSavableNumber(double value);
 // Whether an owned ship's mass can be saved: a whole number of kilograms, at
 // least its hull's mass and that of the cargo in its hold. Play adds to a

@@ -399,8 +399,8 @@ void DoEnemies(Game& g)
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
         Enemy& e = g.Enemies[j];
         // Every slot drifts with the world.
-        e.PosY += e.VelY + ship.VelY;
-        e.PosX += e.VelX + ship.VelX;
+        e.PosY = WorldClamped(e.PosY + e.VelY + ship.VelY);
+        e.PosX = WorldClamped(e.PosX + e.VelX + ship.VelX);
         RunExplosion(g, e);
         if (e.Heading == 0)
             MaybeSpawn(g, j);

@@ -59,8 +59,8 @@ void MoveEnemyShots(Game& g)
         Enemy& e = g.Enemies[j];
         if (e.ShotLife == 0)
             continue;
-        e.ShotY += e.ShotVelY + e.VelY + ship.VelY;
-        e.ShotX += e.ShotVelX + e.VelX + ship.VelX;
+        e.ShotY = WorldClamped(e.ShotY + e.ShotVelY + e.VelY + ship.VelY);
+        e.ShotX = WorldClamped(e.ShotX + e.ShotVelX + e.VelX + ship.VelX);
         if (ship.PosX - HitMargin < e.ShotX && e.ShotX < ship.PosX + h + HitMargin
             && ship.PosY - HitMargin < e.ShotY && e.ShotY < ship.PosY + h + HitMargin)
             Hit(g, e);

@@ -131,8 +131,8 @@ void Kill(Game& g, Shot& s, std::int32_t j)
     ShowTargetName(g, PodCaption);
     ShowTargetPictureRef(g, PictureRef{PodList, 1});
     const Planet& home = g.Planets[0];
-    ship.DestX = g.PodX[j] - home.PosX - ship.PosY + g.ViewMargin;
-    ship.DestY = g.PodY[j] - home.PosY - ship.PosX + g.ViewMargin;
+    ship.DestX = WorldClamped(g.PodX[j] - home.PosX - ship.PosY + g.ViewMargin);
+    ship.DestY = WorldClamped(g.PodY[j] - home.PosY - ship.PosX + g.ViewMargin);
     ship.TargetVelY = CLngClamped(g.PodVelY[j]);
     ship.TargetVelX = CLngClamped(g.PodVelX[j]);
 }

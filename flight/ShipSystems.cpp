@@ -11,7 +11,9 @@
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrov {
 
@@ -40,8 +42,8 @@ void TrackTarget(Game& g, Ship& ship)
         const Enemy& e = g.Enemies[j];
         ship.TargetVelY = CLngClamped(e.VelY);
         ship.TargetVelX = CLngClamped(e.VelX);
-        ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
-        ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
+        ship.DestY = WorldClamped(e.PosY - home.PosY - ship.PosY + g.ViewMargin);
+        ship.DestX = WorldClamped(e.PosX - home.PosX - ship.PosX + g.ViewMargin);
         std::int32_t band = 0;
         DrawGauge(g.Cockpit.picTargetViewer, 20, 30, e.Strength, e.StrengthMax, band, 80);
         if (g.TickPhase == TargetPicturePhase && e.Heading >= 1 && e.Heading <= HeadingCount) {
@@ -57,8 +59,8 @@ void TrackTarget(Game& g, Ship& ship)
         const std::int32_t i = t - PodTargetBase;
         if (!g.PodY.contains(i))
             return;
-        ship.DestX = g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160;
-        ship.DestY = g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160;
+        ship.DestX = WorldClamped(g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160);
+        ship.DestY = WorldClamped(g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160);
         ship.TargetVelY = CLngClamped(g.PodVelY[i]);
         ship.TargetVelX = CLngClamped(g.PodVelX[i]);
     }
@@ -130,9 +132,11 @@ void UpdateDashboard(Game& g)
     }
     const double s = std::fabs(ship.VelY) + std::fabs(ship.VelX);
     // A ship left thrusting flies as fast as it likes; the stored speed
-    // stops at the end of its 32-bit record.
+    // stops at the end of its 32-bit record, and so does the readout
+    // (64,424,509.41 at most, not the hundred digits of a crafted speed).
     ship.Speed = CLngClamped(s);
-    ShowFormatted(g.Cockpit.lblSpeed, s * 30 / 1000, u"###,##0.00");
+    const double shown = std::min(s, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    ShowFormatted(g.Cockpit.lblSpeed, shown * 30 / 1000, u"###,##0.00");
 }
 
 } // namespace
@@ -174,11 +178,11 @@ void ApplyThrust(Game& g, std::int32_t reverse, std::int32_t index)
     const double stepX = step.dx / ship.Mass * ship.EngineThrust;
     ship.Fuel -= ship.EngineFuelUse / 100000.0;
     if (reverse == 0) {
-        ship.VelY += stepY;
-        ship.VelX += stepX;
+        ship.VelY = WorldClamped(ship.VelY + stepY);
+        ship.VelX = WorldClamped(ship.VelX + stepX);
     } else {
-        ship.VelY -= stepY;
-        ship.VelX -= stepX;
+        ship.VelY = WorldClamped(ship.VelY - stepY);
+        ship.VelX = WorldClamped(ship.VelX - stepX);
     }
 }
 

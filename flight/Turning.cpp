@@ -91,8 +91,8 @@ void MoveAndDrawFleet(Game& g)
         if (ship.Heading == 0)
             continue;
 
-        ship.PosX = ship.PosX - ship.VelX + flownVelX;
-        ship.PosY = ship.PosY - ship.VelY + flownVelY;
+        ship.PosX = WorldClamped(ship.PosX - ship.VelX + flownVelX);
+        ship.PosY = WorldClamped(ship.PosY - ship.VelY + flownVelY);
 
         if (g.TickPhase == LidarPhase) {
             const double low = -(range + g.ViewMargin);

@@ -21,10 +21,22 @@
 //   - an accepted world saves and loads again, to the same bytes;
 //   - and it still saves once play has changed it: every ship has sold
 //     its cargo (what the loader accepts, play keeps savable).
+//
+// The second probe (PlaySaveFile, of fuzz/play_fuzzer.cpp) starts a new game
+// with the file as the game start does and flies it: a cycle of ticks with
+// the map closed and one with it open, then the save. Its promise: a world
+// the game start accepts plays on and saves again, with no number of the
+// tick overflowing (the sanitizers watch every conversion).
 #include "core/CargoHold.h"
+#include "core/CockpitLayout.h"
 #include "core/Game.h"
+#include "core/GameStart.h"
+#include "core/GameTick.h"
+#include "core/GameUi.h"
+#include "core/Random.h"
 #include "core/RecordFile.h"
 #include "core/SaveGame.h"
+#include "flight/NavScreen.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -33,6 +45,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace kestrov::fuzz {
 
@@ -130,6 +143,55 @@ inline QString ProbeSaveFile(const QByteArray& bytes, const Game& fresh, Game& s
         return QStringLiteral("an accepted world cannot be saved once its ships sold their cargo: %1")
             .arg(after.message);
     return {};
+}
+
+// The ticks a loaded world is flown, each way: one whole cycle of the tick
+// phases (the lidar, the range and the dashboard each get their turn).
+constexpr int PlayedTicks = TickPhases;
+
+// Starts a new game with the file as the game start does (over the new
+// world, taking the helm of the saved flown ship), in the program folder
+// folder, with ui answering; flies it PlayedTicks ticks with the map closed
+// and as many with it open, and saves it. Returns the broken promise, or an
+// empty text when the file was refused or all held; saved (when given) tells
+// whether the played world was saved.
+inline QString PlaySaveFile(const QByteArray& bytes, const QString& folder, GameUi& ui, const QString& fileName,
+                            bool* saved = nullptr)
+{
+    if (saved)
+        *saved = false;
+    {
+        QFile file(folder + QLatin1Char('/') + fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return QStringLiteral("the probe could not write its file");
+    }
+    Game g(std::make_unique<SeededRandom>(4242));
+    g.setUi(&ui);
+    const auto done = [&g](const QString& broken) {
+        g.setUi(nullptr);
+        return broken;
+    };
+    g.AppFolder = folder + QLatin1Char('/');
+    LayoutCockpit(g);
+    g.LoadFileName = fileName;
+    g.LoadRequested = True16;
+    if (!StartGame(g))
+        return done({});
+    LayoutNavMap(g, 300, 200);
+    for (const bool mapOpen : {false, true}) {
+        g.NavScreenOpen = mapOpen ? True16 : False16;
+        for (int tick = 0; tick < PlayedTicks; ++tick) {
+            GameTick(g);
+            if (g.GameStopped == 1)
+                return done({}); // the game ended (its last ship lost): nothing to save
+        }
+    }
+    const SaveResult result = SaveGame(g, QStringLiteral("played"), false);
+    if (!result.saved())
+        return done(QStringLiteral("a loaded world cannot be saved once played: %1").arg(result.message));
+    if (saved)
+        *saved = true;
+    return done({});
 }
 
 } // namespace kestrov::fuzz

@@ -204,8 +204,8 @@ void UpdatePlanets(Game& g)
         if (g.Planets[i].Active == 0)
             continue;
         // The world moves past the flown ship.
-        g.Planets[i].PosY += g.flown().VelY;
-        g.Planets[i].PosX += g.flown().VelX;
+        g.Planets[i].PosY = WorldClamped(g.Planets[i].PosY + g.flown().VelY);
+        g.Planets[i].PosX = WorldClamped(g.Planets[i].PosX + g.flown().VelX);
         // Landing, on the lidar tick, when the planet is centred and the ship
         // may land there.
         if (g.TickPhase == LidarPhase && PlanetIsCentred(g, g.Planets[i]) && MayLand(g.flown(), i))

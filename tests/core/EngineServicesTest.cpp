@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace kestrov;
 
 TEST(Distance, StraightLineInEitherOrder)
@@ -13,6 +15,18 @@ TEST(Distance, StraightLineInEitherOrder)
     EXPECT_EQ(Distance(0, 0, 3, 4), 5);
     EXPECT_EQ(Distance(3, 4, 0, 0), 5);
     EXPECT_EQ(Distance(-1, 2, 5, 10), Distance(2, -1, 10, 5));
+}
+
+// Points whose squared offsets pass the doubles' end still have their length;
+// two farther apart than the doubles reach are an infinite length, never a
+// NaN.
+TEST(Distance, FarPointsKeepTheirLength)
+{
+    constexpr double Max = std::numeric_limits<double>::max();
+    EXPECT_EQ(Distance(-1e200, 0, 1e200, 0), 2e200);
+    EXPECT_DOUBLE_EQ(Distance(0, 0, 3e200, 4e200), 5e200);
+    EXPECT_DOUBLE_EQ(Distance(Max / 2, 0, 0, 0), Max / 2);
+    EXPECT_EQ(Distance(-Max, -Max, Max, Max), std::numeric_limits<double>::infinity());
 }
 
 namespace {

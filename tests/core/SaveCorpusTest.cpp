@@ -4,7 +4,9 @@
 #include "fuzz/SaveFileProbe.h"
 
 #include "core/Game.h"
+#include "core/Numbers.h"
 #include "core/SaveGameWorld.h"
+#include "support/RecordingUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,52 @@ TEST(SaveCorpus, EveryInputKeepsThePromises)
         }
     }
     EXPECT_GE(realSaves, 8);
+}
+
+// Every input the game start accepts is flown, with the map closed and
+// open, and saved again (the play fuzz target's promise).
+TEST(SaveCorpus, EveryInputTheGameStartTakesPlaysOnAndSavesAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    test::RecordingUi ui;
+    int played = 0;
+    for (const QString& name : Corpus().entryList(QDir::Files, QDir::Name)) {
+        QFile file(Corpus().filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray input = file.readAll();
+        const QByteArray bytes =
+            fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()), input.size());
+        bool saved = false;
+        const QString broken = fuzz::PlaySaveFile(bytes, folder.path(), ui, QStringLiteral("input.kessave"), &saved);
+        EXPECT_TRUE(broken.isEmpty()) << name.toStdString() << ": " << broken.toStdString();
+        played += saved ? 1 : 0;
+    }
+    EXPECT_GE(played, 12);
+}
+
+// The played save with its flown ship's velocity past the world's limit
+// (once taken, its world ran off to infinity within a few ticks) is refused
+// with its reason; at the limit it loads, plays and saves again.
+TEST(SaveCorpus, AVelocityPastTheWorldsLimitIsRefusedWithItsReason)
+{
+    const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
+    for (const char* name : {"flown-velocity-past-limit.packed", "flown-velocity-at-limit.packed"}) {
+        QFile file(Corpus().filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray input = file.readAll();
+        SavedGame saved;
+        const LoadResult r = DecodeSavedGame(
+            fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()), input.size()), *fresh,
+            saved);
+        if (QLatin1String(name).contains(QLatin1String("past"))) {
+            EXPECT_EQ(r.message.toStdString(),
+                      (LoadErrorPrefix + QStringLiteral("ship 2 velocity is not a usable number")).toStdString());
+        } else {
+            EXPECT_TRUE(r.loaded()) << r.message.toStdString();
+            EXPECT_EQ(saved.Ships[2].VelY, WorldLimit);
+        }
+    }
 }
 
 // A big fleet's save whose ships weigh what their hulls weigh, their full

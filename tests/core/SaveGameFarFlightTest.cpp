@@ -1,8 +1,9 @@
-// However far and fast the ships fly, the game saves and loads; the save,
-// the loader and the soak's world check refuse the same worlds, and only
-// those play cannot make.
+// However far and fast the ships fly, up to the world's limit, the game
+// saves and loads; the save, the loader and the soak's world check refuse
+// the same worlds, and only those play cannot make.
 #include "core/CargoHold.h"
 #include "core/CockpitLayout.h"
+#include "core/Numbers.h"
 #include "core/GameStart.h"
 #include "core/RecordFile.h"
 #include "core/SaveGame.h"
@@ -55,26 +56,29 @@ protected:
     std::unique_ptr<Game> g;
 };
 
-TEST_F(FarFlight, EveryFiniteNumberPlayReachesSavesAndLoadsBack)
+TEST_F(FarFlight, EveryNumberUpToTheWorldsLimitSavesAndLoadsBack)
 {
     Ship& s = g->flown();
     s.Target = TargetNone;
-    s.PosX = 1e300;
-    s.PosY = -std::numeric_limits<double>::max();
-    s.VelX = 3.5e150;
+    s.PosX = WorldLimit;
+    s.PosY = -WorldLimit;
+    s.VelX = 3.5e75;
     s.VelY = -2e12;
-    s.DestX = 7e200;
+    s.DestX = 7e90;
     s.DestY = -1e10;
     s.Speed = MaxLong;
+    // A target's velocity as far as its conversion (CLngClamped) takes it.
+    s.TargetVelY = MaxLong;
+    s.TargetVelX = std::numeric_limits<std::int32_t>::min();
     // A tank the outfitter enlarged to the end of its record, full.
     s.FuelCapacity = MaxLong - 47;
     s.Fuel = s.FuelCapacity;
     s.Mass += 21'474'836'000.0;
     s.EngineThrust = MaxLong;
     g->Engines[3].Thrust = MaxLong;
-    g->Planets[7].PosY = 4e250;
-    g->Planets[7].PosX = -4e250;
-    g->SystemMarkers[2].PosX = 1e100;
+    g->Planets[7].PosY = 4e50;
+    g->Planets[7].PosX = -4e50;
+    g->SystemMarkers[2].PosX = WorldLimit;
     g->GameDate = 1e15;
     ASSERT_EQ(CheckWorldInvariants(*g), QStringList());
 
@@ -88,8 +92,8 @@ TEST_F(FarFlight, EveryFiniteNumberPlayReachesSavesAndLoadsBack)
     expected.EngineValue = 0;
     EXPECT_EQ(loaded->flown(), expected);
     EXPECT_EQ(loaded->Engines[3], g->Engines[3]);
-    EXPECT_EQ(loaded->Planets[7].PosY, 4e250);
-    EXPECT_EQ(loaded->SystemMarkers[2].PosX, 1e100);
+    EXPECT_EQ(loaded->Planets[7].PosY, 4e50);
+    EXPECT_EQ(loaded->SystemMarkers[2].PosX, WorldLimit);
     EXPECT_EQ(loaded->GameDate, 1e15);
 }
 
@@ -97,9 +101,11 @@ TEST_F(FarFlight, EveryFiniteNumberPlayReachesSavesAndLoadsBack)
 // number is broken for the one exactly when the other refuses it.
 TEST_F(FarFlight, TheWorldCheckAndTheSaveRefuseTheSameNumbers)
 {
-    const double values[] = {0.0, 5e10, -3e11, 2e12, 1e300, std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::denorm_min(), std::nan(""),
-                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const double values[] = {0.0, 5e10, -3e11, 2e12, WorldLimit, -WorldLimit,
+                             std::nextafter(WorldLimit, 2 * WorldLimit), 1e300,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                             std::nan(""), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
     for (const double v : values) {
         SCOPED_TRACE(v);
         auto game = NewGame(8);
@@ -107,7 +113,7 @@ TEST_F(FarFlight, TheWorldCheckAndTheSaveRefuseTheSameNumbers)
         const bool sound = CheckWorldInvariants(*game).isEmpty();
         const SaveResult r = SaveGame(*game, QStringLiteral("check"), false);
         EXPECT_EQ(r.saved(), sound) << r.message.toStdString();
-        EXPECT_EQ(r.saved(), std::isfinite(v));
+        EXPECT_EQ(r.saved(), std::fabs(v) <= WorldLimit);
         if (!r.saved()) {
             EXPECT_TRUE(r.message.contains(QStringLiteral("ship 0 velocity is not a usable number")))
                 << r.message.toStdString();
@@ -116,18 +122,24 @@ TEST_F(FarFlight, TheWorldCheckAndTheSaveRefuseTheSameNumbers)
     }
 }
 
-// The speed the dashboard keeps stops at the end of its record, so a ship
-// left thrusting never breaks the tick nor the save.
+// The speed the dashboard keeps stops at the end of its record, and so does
+// its readout, so a ship left thrusting never breaks the tick nor the save,
+// and the readout stays a few digits long.
 TEST_F(FarFlight, AShipFasterThanItsSpeedRecordKeepsTheLargestSpeed)
 {
-    Ship& s = g->flown();
-    s.VelY = 3e9;
-    s.VelX = -4e12;
-    g->TickPhase = 10;
-    ASSERT_NO_THROW(UpdateShipSystems(*g));
-    EXPECT_EQ(g->flown().Speed, MaxLong);
-    const SaveResult r = SaveGame(*g, QStringLiteral("fast"), false);
-    EXPECT_TRUE(r.saved()) << r.message.toStdString();
+    const double velocities[][2] = {{3e9, -4e12}, {WorldLimit, -WorldLimit}};
+    for (const auto& v : velocities) {
+        SCOPED_TRACE(v[1]);
+        Ship& s = g->flown();
+        s.VelY = v[0];
+        s.VelX = v[1];
+        g->TickPhase = 10;
+        ASSERT_NO_THROW(UpdateShipSystems(*g));
+        EXPECT_EQ(g->flown().Speed, MaxLong);
+        EXPECT_EQ(g->Cockpit.lblSpeed, QStringLiteral("64,424,509.41"));
+        const SaveResult r = SaveGame(*g, QStringLiteral("fast"), false);
+        EXPECT_TRUE(r.saved()) << r.message.toStdString();
+    }
 }
 
 // A file whose ship weighs less than its hull and cargo is none the game

@@ -1,12 +1,14 @@
-// Whatever finite place or speed the world gives a ship or any other object,
-// the tick draws it, the lidar and the map show it, the target display and
-// the speed readout describe it, and the mouse picks it, without a number
-// leaving the range of the integers it is converted to.
+// Whatever place or speed up to the world's limit (WorldLimit) the world
+// gives a ship or any other object, the tick draws it, the lidar and the map
+// show it, the target display and the speed readout describe it, and the
+// mouse picks it, without a number leaving the range of the integers it is
+// converted to.
 
 #include "core/CockpitLayout.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
 #include "core/Game.h"
+#include "core/Numbers.h"
 #include "flight/MousePicking.h"
 #include "flight/NavScreen.h"
 #include "flight/TargetInfo.h"
@@ -31,7 +33,7 @@ struct FarCase {
 
 void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr double kFar[] = {1e9 + 1, 1e12, 1e15, 1e300, -(1e9 + 1), -1e12, -1e15, -1e300};
+constexpr double kFar[] = {1e9 + 1, 1e12, 1e15, WorldLimit, -(1e9 + 1), -1e12, -1e15, -WorldLimit};
 
 // An enemy trader in slot 0, targeted by the flown ship.
 void TargetedEnemy(Game& g, double y, double x)

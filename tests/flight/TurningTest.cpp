@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace kestrov {
@@ -237,6 +238,25 @@ TEST(GetHeadingToPoint, StraightAndDiagonalDirectionsGetTheirNaturalHeading)
         if (c.dy != 0 || c.dx != 0) {
             EXPECT_EQ(SectorHeading(c.dy, c.dx), c.want); // the same boundary rule
         }
+    }
+}
+
+// Finite points further apart than the doubles reach point the way their
+// offset does; a point with no number at all gives the "same point" heading.
+TEST(GetHeadingToPoint, PointsFurtherApartThanTheDoublesReachKeepTheirDirection)
+{
+    constexpr double Max = std::numeric_limits<double>::max();
+    struct Case {
+        double y1, x1, y2, x2;
+        int want;
+    };
+    for (const Case& c : {Case{-Max, 0, Max, Max / 2, SectorHeading(2, 0.5)},
+                          Case{Max, Max, -Max, -Max / 3, SectorHeading(-2, -4.0 / 3)},
+                          Case{Max / 2, -Max, -Max, Max, SectorHeading(-1.5, 2)},
+                          Case{0, -Max, 0, Max, 36}, Case{-Max, -Max, Max, Max, 30},
+                          Case{std::nan(""), 0, 5, 5, 48}, Case{0, 0, 5, std::nan(""), 48}}) {
+        EXPECT_EQ(GetHeadingToPoint(c.y1, c.x1, c.y2, c.x2), c.want)
+            << c.y1 << ", " << c.x1 << " to " << c.y2 << ", " << c.x2;
     }
 }
 
