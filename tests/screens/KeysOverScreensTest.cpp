@@ -252,10 +252,10 @@ TEST_F(KeysOverScreens, OnTheJumpScreenOnlyEscAndAClickAct)
         PlaceTheSystems(*g);
         bool open = false;
         whenModalOpens([&](QDialog& dialog) {
-            auto* jump = qobject_cast<frmJump*>(&dialog);
+            const QPointer<frmJump> jump = qobject_cast<frmJump*>(&dialog);
             ASSERT_NE(jump, nullptr);
             c.act(*this, *jump);
-            open = jump->isVisible();
+            open = jump && jump->isVisible();
         });
         FlyOntoAGate(*g);
         EXPECT_EQ(!open, c.closes) << c.what;
@@ -294,12 +294,14 @@ TEST_F(KeysOverScreens, AFreshFireKeyPressesNothingOnWhatTheTickOpens)
             ASSERT_TRUE(waitUntil([&] { return hasKeyboard(host->loaded(ScreenId::Cockpit)); }));
             bool openAfterTheKey = false;
             bool openAfterEsc = true;
-            whenModalOpens([&](QDialog& screen) {
+            whenModalOpens([&](QDialog& opened) {
+                // A screen a key closes may be gone once the key is handled.
+                const QPointer<QDialog> screen(&opened);
                 tap(key);
-                openAfterTheKey = screen.isVisible();
+                openAfterTheKey = screen && screen->isVisible();
                 if (openAfterTheKey) {
                     tap(Qt::Key_Escape);
-                    openAfterEsc = screen.isVisible();
+                    openAfterEsc = screen && screen->isVisible();
                 }
             });
             c.open(*g);
