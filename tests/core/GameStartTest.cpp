@@ -306,6 +306,31 @@ TEST(StartGame, AnUnreadableSavedGameStartsNoGame)
     g->setUi(nullptr);
 }
 
+namespace {
+
+// A game started in `dir` with the recording UI, planet 3 named "Vessa".
+std::unique_ptr<Game> GameInFolder(const QTemporaryDir& dir, test::RecordingUi& ui)
+{
+    auto g = test::MakeGame();
+    g->setUi(&ui);
+    g->AppFolder = dir.path() + '/';
+    LayoutCockpit(*g);
+    EXPECT_TRUE(StartGame(*g));
+    g->Planets[3].Name = QStringLiteral("Vessa");
+    return g;
+}
+
+// Saves the game and starts it again from that file, as the load dialog does.
+void SaveAndLoad(Game& g)
+{
+    ASSERT_TRUE(SaveGame(g, QStringLiteral("aimed"), false).saved());
+    g.LoadFileName = QStringLiteral("aimed.kessave");
+    g.LoadRequested = True16;
+    ASSERT_TRUE(StartGame(g));
+}
+
+} // namespace
+
 // A game saved with a planet as its target keeps it: the destination label
 // names it, the viewer shows its picture (its range follows at the tick) and
 // the destination point (where P flies) is that planet's. With the map open
@@ -314,23 +339,14 @@ TEST(StartGame, ALoadedGameKeepsItsPlanetTarget)
 {
     for (const bool mapOpen : {false, true}) {
         QTemporaryDir dir;
-        auto g = test::MakeGame();
         test::RecordingUi ui;
-        g->setUi(&ui);
-        g->AppFolder = dir.path() + '/';
-        LayoutCockpit(*g);
-        ASSERT_TRUE(StartGame(*g));
-        g->Planets[3].Name = QStringLiteral("Vessa");
+        auto g = GameInFolder(dir, ui);
         g->flown().Target = 3;
         UpdateNavVector(*g);
         const double destY = g->flown().DestY;
         const double destX = g->flown().DestX;
-        ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
-
-        g->LoadFileName = QStringLiteral("aimed.kessave");
-        g->LoadRequested = True16;
         g->NavScreenOpen = mapOpen ? True16 : False16;
-        ASSERT_TRUE(StartGame(*g));
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad(*g));
         const PictureRef planetPicture{QStringLiteral("imlSt1"), 4}; // planet 3's picture in space
         EXPECT_EQ(g->flown().Target, 3) << mapOpen;
         EXPECT_EQ(g->Cockpit.lblNAV, QStringLiteral("Vessa")) << mapOpen;
@@ -366,13 +382,8 @@ TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
 {
     const LoadedTargetCase& c = GetParam();
     QTemporaryDir dir;
-    auto g = test::MakeGame();
     test::RecordingUi ui;
-    g->setUi(&ui);
-    g->AppFolder = dir.path() + '/';
-    LayoutCockpit(*g);
-    ASSERT_TRUE(StartGame(*g));
-    g->Planets[3].Name = QStringLiteral("Vessa");
+    auto g = GameInFolder(dir, ui);
     Ship& ship = g->flown();
     ship.Target = c.target;
     if (c.kept) {
@@ -384,11 +395,7 @@ TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
     }
     const double destY = ship.DestY;
     const double destX = ship.DestX;
-    ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
-
-    g->LoadFileName = QStringLiteral("aimed.kessave");
-    g->LoadRequested = True16;
-    ASSERT_TRUE(StartGame(*g));
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad(*g));
     const Ship& flown = g->flown();
     EXPECT_EQ(flown.Target, c.kept ? 3 : TargetNone);
     EXPECT_EQ(flown.DestY, destY);
