@@ -24,16 +24,46 @@ using namespace kestrov;
 
 namespace {
 
+// Saves the game under `name` once per iteration.
+void SaveEachIteration(benchmark::State& state, Game& g, const QString& name)
+{
+    for (auto _ : state) {
+        const SaveResult r = SaveGame(g, name, false);
+        if (!r.saved())
+            state.SkipWithError(qPrintable(r.message));
+    }
+}
+
+// Loads the game's LoadFileName over it once per iteration.
+void LoadEachIteration(benchmark::State& state, Game& g)
+{
+    for (auto _ : state) {
+        const LoadResult r = LoadGame(g);
+        if (!r.loaded())
+            state.SkipWithError(qPrintable(r.message));
+    }
+}
+
+double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// The largest game's file size and the process's peak memory so far.
+void CountLargestGame(benchmark::State& state)
+{
+    state.counters["MB"] = static_cast<double>(MaxSaveFileBytes) / (1 << 20);
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+
 // SaveGame: encode, read back and check, write and replace the file.
 void BM_SaveBigGame(benchmark::State& state)
 {
     QTemporaryDir folder;
     auto g = test::MakeBigSaveWorld(77, folder.path());
-    for (auto _ : state) {
-        const SaveResult r = SaveGame(*g, QStringLiteral("big"), false);
-        if (!r.saved())
-            state.SkipWithError(qPrintable(r.message));
-    }
+    SaveEachIteration(state, *g, QStringLiteral("big"));
     state.counters["bytes"] = static_cast<double>(EncodeSavedGame(*g).size());
 }
 BENCHMARK(BM_SaveBigGame)->Unit(benchmark::kMillisecond);
@@ -47,32 +77,16 @@ void BM_LoadBigGame(benchmark::State& state)
         state.SkipWithError("the big game could not be saved");
     auto g = test::MakeFreshSaveWorld(77, folder.path());
     g->LoadFileName = QStringLiteral("big.kessave");
-    for (auto _ : state) {
-        const LoadResult r = LoadGame(*g);
-        if (!r.loaded())
-            state.SkipWithError(qPrintable(r.message));
-    }
+    LoadEachIteration(state, *g);
 }
 BENCHMARK(BM_LoadBigGame)->Unit(benchmark::kMillisecond);
-
-double PeakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
 
 void BM_SaveLargestGame(benchmark::State& state)
 {
     QTemporaryDir folder;
     auto g = test::MakeLargestSaveWorld(77, folder.path());
-    for (auto _ : state) {
-        const SaveResult r = SaveGame(*g, QStringLiteral("largest"), false);
-        if (!r.saved())
-            state.SkipWithError(qPrintable(r.message));
-    }
-    state.counters["MB"] = static_cast<double>(MaxSaveFileBytes) / (1 << 20);
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    SaveEachIteration(state, *g, QStringLiteral("largest"));
+    CountLargestGame(state);
 }
 BENCHMARK(BM_SaveLargestGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -92,13 +106,8 @@ void BM_LoadLargestGame(benchmark::State& state)
     // Loaded as the game loads it, over a new game's world.
     auto g = test::MakeNewGameSaveWorld(78, folder.path());
     g->LoadFileName = QStringLiteral("largest.kessave");
-    for (auto _ : state) {
-        const LoadResult r = LoadGame(*g);
-        if (!r.loaded())
-            state.SkipWithError(qPrintable(r.message));
-    }
-    state.counters["MB"] = static_cast<double>(MaxSaveFileBytes) / (1 << 20);
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    LoadEachIteration(state, *g);
+    CountLargestGame(state);
 }
 BENCHMARK(BM_LoadLargestGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

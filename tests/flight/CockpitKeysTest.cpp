@@ -449,6 +449,19 @@ struct HeldCase {
     std::function<bool(const Game&)> on;
 };
 
+// Presses the case's keys in their order, or lets them go.
+void PressKeys(Game& g, const HeldCase& c)
+{
+    for (int key : c.keys)
+        Form_KeyDown(g, key, 0);
+}
+
+void ReleaseKeys(Game& g, const HeldCase& c)
+{
+    for (int key : c.keys)
+        Form_KeyUp(g, key, 0);
+}
+
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
 bool Thrusting(const Game& g) { return g.Ships[g.CurShip].ThrustMode != ThrustOff; }
@@ -474,16 +487,13 @@ TEST_P(HeldKeys, LosingTheKeyboardReleasesThemAsTheirKeysGoingUp)
     const HeldCase& c = GetParam();
     RecordingUi ui;
     auto g = FlyingGame(ui);
-    for (int key : c.keys)
-        Form_KeyDown(*g, key, 0);
+    PressKeys(*g, c);
     ASSERT_TRUE(c.on(*g));
     ASSERT_TRUE(g->HeldKeys.any());
     // The same game with the keys' own releases, for comparison.
     auto released = FlyingGame(ui);
-    for (int key : c.keys)
-        Form_KeyDown(*released, key, 0);
-    for (int key : c.keys)
-        Form_KeyUp(*released, key, 0);
+    PressKeys(*released, c);
+    ReleaseKeys(*released, c);
 
     ReleaseHeldKeys(*g);
     EXPECT_FALSE(c.on(*g));
@@ -495,8 +505,7 @@ TEST_P(HeldKeys, LosingTheKeyboardReleasesThemAsTheirKeysGoingUp)
 
     // The real releases coming later, and a second loss of the keyboard,
     // change nothing.
-    for (int key : c.keys)
-        Form_KeyUp(*g, key, 0);
+    ReleaseKeys(*g, c);
     ReleaseHeldKeys(*g);
     EXPECT_FALSE(c.on(*g));
     EXPECT_TRUE(g->HeldKeys.none());
@@ -515,8 +524,7 @@ TEST_P(SwitchWithKeysHeld, EndsTheirCommandsOnTheShipLeft)
     const HeldCase& c = GetParam();
     RecordingUi ui;
     auto g = FlyingGame(ui);
-    for (int key : c.keys)
-        Form_KeyDown(*g, key, 0);
+    PressKeys(*g, c);
     ASSERT_TRUE(c.on(*g));
     Form_KeyDown(*g, Key('2'), 0);
     ASSERT_EQ(g->CurShip, 1);
@@ -526,13 +534,11 @@ TEST_P(SwitchWithKeysHeld, EndsTheirCommandsOnTheShipLeft)
     EXPECT_EQ(g->FireKey, 0);
     EXPECT_EQ(g->EngineSoundOn, False16);
     EXPECT_TRUE(g->HeldKeys.none());
-    for (int key : c.keys)
-        Form_KeyUp(*g, key, 0);
+    ReleaseKeys(*g, c);
     EXPECT_EQ(g->Ships[0].ThrustMode, ThrustOff);
 
     // Back to the first ship with a key held on the second: the same.
-    for (int key : c.keys)
-        Form_KeyDown(*g, key, 0);
+    PressKeys(*g, c);
     Form_KeyDown(*g, Key('1'), 0);
     ASSERT_EQ(g->CurShip, 0);
     EXPECT_EQ(g->Ships[1].ThrustMode, ThrustOff);

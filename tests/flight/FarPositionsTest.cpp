@@ -9,6 +9,7 @@
 #include "core/GameTick.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "flight/EnemiesFixture.h"
 #include "flight/MousePicking.h"
 #include "flight/NavScreen.h"
 #include "flight/TargetInfo.h"
@@ -38,15 +39,7 @@ constexpr double kFar[] = {1e9 + 1, 1e12, 1e15, WorldLimit, -(1e9 + 1), -1e12, -
 // An enemy trader in slot 0, targeted by the flown ship.
 void TargetedEnemy(Game& g, double y, double x)
 {
-    Enemy& e = g.Enemies[0];
-    e.Heading = 1;
-    e.WantedHeading = 1;
-    e.Model = 1;
-    e.Strength = 40;
-    e.StrengthMax = 40;
-    e.DestPlanet = 3;
-    e.PosY = y;
-    e.PosX = x;
+    Enemy& e = test::LiveEnemy(g, 0, 1, x, y);
     e.ShotY = y;
     e.ShotX = x;
     e.ShotLife = 1;
