@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
+#include "core/WorldBounds.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
@@ -75,8 +76,8 @@ void UpdateCargoPods(Game& g)
         if (g.PodActive[j] == 0)
             continue;
         const Ship& ship = g.flown();
-        g.PodY[j] = WorldClamped(g.PodY[j] + g.PodVelY[j] + ship.VelY);
-        g.PodX[j] = WorldClamped(g.PodX[j] + g.PodVelX[j] + ship.VelX);
+        g.PodY[j] = HeldTo(Bound::Place, g.PodY[j] + g.PodVelY[j] + ship.VelY);
+        g.PodX[j] = HeldTo(Bound::Place, g.PodX[j] + g.PodVelX[j] + ship.VelX);
         if (g.TickPhase == LidarPhase)
             PlotOnLidar(g, j);
 

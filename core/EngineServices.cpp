@@ -2,10 +2,14 @@
 
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/WorldBounds.h"
 #include "flight/SpaceView.h"
 #include "resources/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace kestrov {
 
@@ -20,39 +24,103 @@ double Distance(double y1, double x1, double y2, double x2)
     return std::hypot(dy, dx);
 }
 
+namespace {
+
+// The least and greatest coordinates, on one axis, of what moves with the
+// world on its own accord: the active planets and the gates in use.
+struct Extent {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    void take(double v)
+    {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+};
+
+// The part of a move that keeps every coordinate of the extent inside the
+// places' bound. Rounding is monotonic, so the move is checked on the
+// extent's ends alone and, where rounding would carry an end past the
+// bound, made a hair shorter.
+double MoveInside(double move, const Extent& e)
+{
+    if (move > 0) {
+        double m = std::min(move, PlaceLimit - e.high);
+        while (m > 0 && e.high + m > PlaceLimit)
+            m = std::nextafter(m, 0.0);
+        return std::max(m, 0.0);
+    }
+    if (move < 0) {
+        double m = std::max(move, -PlaceLimit - e.low);
+        while (m < 0 && e.low + m < -PlaceLimit)
+            m = std::nextafter(m, 0.0);
+        return std::min(m, 0.0);
+    }
+    return move; // none, or a NaN
+}
+
+template <class Each>
+void ForFixedWorld(Game& g, Each each)
+{
+    for (Planet& p : g.Planets) {
+        if (p.Active != 0)
+            each(p.PosY, p.PosX);
+    }
+    for (std::int32_t i = 0; i < SystemMarkersUsed; ++i) {
+        SystemMarker& m = g.SystemMarkers[i];
+        if (m.Frame != 0)
+            each(m.PosY, m.PosX);
+    }
+}
+
+// The move of (dy, dx) that the planets and gates can make together.
+std::pair<double, double> FixedWorldMove(Game& g, double dy, double dx)
+{
+    Extent y, x;
+    ForFixedWorld(g, [&](double py, double px) {
+        y.take(py);
+        x.take(px);
+    });
+    return {MoveInside(dy, y), MoveInside(dx, x)};
+}
+
+} // namespace
+
 void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
 {
     const bool jump = kind == WorldShift::Jump;
     if (jump)
         ResetStarField(g);
+    // What moves on its own stops at the places' bound, each for itself.
     // Free ship and enemy slots move too; they are not drawn.
     for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
         if (jump && i == g.CurShip)
             continue;
-        g.Ships[i].PosY = WorldClamped(g.Ships[i].PosY + dy);
-        g.Ships[i].PosX = WorldClamped(g.Ships[i].PosX + dx);
+        g.Ships[i].PosY = HeldTo(Bound::Place, g.Ships[i].PosY + dy);
+        g.Ships[i].PosX = HeldTo(Bound::Place, g.Ships[i].PosX + dx);
     }
     for (Enemy& e : g.Enemies) {
-        e.PosY = WorldClamped(e.PosY + dy);
-        e.PosX = WorldClamped(e.PosX + dx);
+        e.PosY = HeldTo(Bound::Place, e.PosY + dy);
+        e.PosX = HeldTo(Bound::Place, e.PosX + dx);
         if (!jump) {
-            e.ShotY = WorldClamped(e.ShotY + dy);
-            e.ShotX = WorldClamped(e.ShotX + dx);
+            e.ShotY = HeldTo(Bound::Place, e.ShotY + dy);
+            e.ShotX = HeldTo(Bound::Place, e.ShotX + dx);
         }
     }
-    for (Planet& p : g.Planets) {
-        if (p.Active != 0) {
-            p.PosY = WorldClamped(p.PosY + dy);
-            p.PosX = WorldClamped(p.PosX + dx);
-        }
-    }
-    for (std::int32_t i = 0; i < SystemMarkersUsed; ++i) {
-        SystemMarker& m = g.SystemMarkers[i];
-        if (m.Frame != 0) {
-            m.PosY = WorldClamped(m.PosY + dy);
-            m.PosX = WorldClamped(m.PosX + dx);
-        }
-    }
+    // The planets and gates move together, as far as the bound lets them.
+    const auto [my, mx] = FixedWorldMove(g, dy, dx);
+    ForFixedWorld(g, [&](double& py, double& px) {
+        py += my;
+        px += mx;
+    });
+}
+
+void KeepTheWorldInside(Game& g)
+{
+    Ship& ship = g.flown();
+    const auto [vy, vx] = FixedWorldMove(g, ship.VelY, ship.VelX);
+    ship.VelY = vy;
+    ship.VelX = vx;
 }
 
 void UpdateNavVector(Game& g)
@@ -61,16 +129,15 @@ void UpdateNavVector(Game& g)
     const Planet& target = g.Planets[ship.Target];
     const Planet& home = g.Planets[0];
     const double s = ship.PosX; // equal to PosY: the flown ship sits at the view centre
-    ship.DestY = WorldClamped(target.PosY - home.PosY - s + g.ViewMargin + 185);
-    ship.DestX = WorldClamped(target.PosX - home.PosX - s + g.ViewMargin + 175);
+    ship.DestY = target.PosY - home.PosY - s + g.ViewMargin + 185;
+    ship.DestX = target.PosX - home.PosX - s + g.ViewMargin + 175;
 }
 
 AutopilotPoint PlanetPoint(const Game& g, std::int32_t planet)
 {
     const Planet& target = g.Planets[planet];
     const Planet& home = g.Planets[0];
-    return {WorldClamped(target.PosY - home.PosY - g.ViewMargin),
-            WorldClamped(target.PosX - home.PosX - g.ViewMargin)};
+    return {target.PosY - home.PosY - g.ViewMargin, target.PosX - home.PosX - g.ViewMargin};
 }
 
 void SetPlanetDestination(Game& g, std::int32_t i)
@@ -83,6 +150,18 @@ void SetPlanetDestination(Game& g, std::int32_t i)
     const AutopilotPoint point = PlanetPoint(g, ship.Target);
     ship.DestY = point.Y;
     ship.DestX = point.X;
+}
+
+void TakeDamage(Ship& ship, double damage)
+{
+    if (ship.Shields > damage) {
+        ship.Shields -= damage;
+    } else {
+        // The shields' deficit may be as large as their bound: the hull's
+        // loss stops at its own.
+        ship.Hull = HeldTo(Bound::ShipAmount, ship.Hull - (damage - ship.Shields));
+        ship.Shields = 0;
+    }
 }
 
 void ClearTarget(Game& g)

@@ -10,6 +10,7 @@
 namespace kestrov {
 
 class Game;
+struct Ship;
 
 // What the destination labels read while no target is held.
 inline const QString NoTarget = QStringLiteral("[no target]");
@@ -32,8 +33,22 @@ enum class WorldShift {
 
 // Moves the world by (dy, dx): the own ships, the enemies (free slots too),
 // the active planets and the used system markers, as the kind of shift
-// says. The cargo pods and the player's shots never move.
+// says. The cargo pods and the player's shots never move. Ships and enemies
+// stop at the places' bound (core/WorldBounds.h), each for itself; the
+// planets and gates move together, as far as the bound lets all of them, so
+// they keep their places among themselves.
 void ShiftWorld(Game& g, double dy, double dx, WorldShift kind);
+
+// The edge of the world: the planets and gates drift past the flown ship by
+// its velocity, so a velocity that would carry any of them past the places'
+// bound is cut to what brings them to it. The ship stops at the edge, and
+// the planets never crowd there. Called before the world drifts in a tick.
+void KeepTheWorldInside(Game& g);
+
+// A hit of that many points on the ship: its shields take it while they
+// are stronger, else the hull takes the rest (held to the hull's bound) and
+// the shields are down.
+void TakeDamage(Ship& ship, double damage);
 
 // The flown ship's destination point for its planet target, in the frame of
 // the home planet. The target must be a planet.

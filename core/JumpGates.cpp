@@ -1,6 +1,7 @@
 #include "core/JumpGates.h"
 
 #include "core/BufferDrawing.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "platform/Blit.h"
@@ -81,13 +82,7 @@ bool MarkerIsCentred(const Game& g, const SystemMarker& marker)
 
 void SunBurn(Game& g)
 {
-    Ship& ship = g.flown();
-    if (ship.Shields > SunBurnPoints) {
-        ship.Shields -= SunBurnPoints;
-    } else {
-        ship.Hull -= SunBurnPoints - ship.Shields;
-        ship.Shields = 0;
-    }
+    TakeDamage(g.flown(), SunBurnPoints);
 }
 
 void UpdateJumpGates(Game& g)
@@ -96,8 +91,8 @@ void UpdateJumpGates(Game& g)
         SystemMarker& marker = g.SystemMarkers[k];
         if (marker.Frame == 0)
             continue;
-        marker.PosY = WorldClamped(marker.PosY + g.flown().VelY);
-        marker.PosX = WorldClamped(marker.PosX + g.flown().VelX);
+        marker.PosY += g.flown().VelY;
+        marker.PosX += g.flown().VelX;
         if (!MarkerInView(g, marker))
             continue;
         if (g.TickPhase == LidarPhase && g.flown().IlsOn == 1 && MarkerIsCentred(g, marker)) {

@@ -45,11 +45,6 @@ std::int32_t CLngClamped(double value)
     return CLng(std::clamp(value, low, high));
 }
 
-double WorldClamped(double value)
-{
-    return std::clamp(value, -WorldLimit, WorldLimit);
-}
-
 std::int32_t CLng(Currency value)
 {
     // Exact: the amount rounded to whole units, halves to even.

@@ -32,27 +32,6 @@ std::int32_t CLng(Currency value);
 // speed, a target's velocity, an amount as typed).
 std::int32_t CLngClamped(double value);
 
-// The largest size of a number of the world: a place, a velocity, a
-// destination point, a date, a ship's hull, fuel, shields or mass. A saved
-// game holds none larger (core/SaveGame.h), and play keeps it so:
-//  - It is far past what play reaches. Thrust adds at most about a million
-//    pixels a tick to a speed, so in a century of play (about 1e11 ticks)
-//    no speed passes 1e17 and no place 1e28.
-//  - What a tick computes from such numbers stays finite. It sums a few of
-//    them, squares a difference of two (a speed, a distance) and multiplies
-//    at most three (the autopilot's braking distance: mass, speed and
-//    distance), all well below the doubles' end of about 1.8e308.
-//  - Whatever small step the tick adds to one of them (a recharge, a day, a
-//    cargo's mass, a thrust step) is less than half the spacing of the
-//    doubles near the limit (about 1e84): a number at the limit stays there.
-//    Only the sum of two such numbers can pass it: the world's drift past
-//    the flown ship, a world shift and a destination point are held to it
-//    by WorldClamped.
-constexpr double WorldLimit = 1e100;
-// The value held to -WorldLimit..WorldLimit: the nearer end for a finite
-// value past it (a NaN stays a NaN).
-double WorldClamped(double value);
-
 // Signed text: " 12", "-3", " .5", " 1.25".
 QString Str(double value);
 // Shortest decimal text without the leading blank: "12", ".5", "-3".

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
 #include "core/SaveNames.h"
+#include "core/WorldBounds.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -244,16 +245,15 @@ void TransferWorld(Io& io, W& w)
 
 // ---- Checking a file's world ------------------------------------------------
 
-// Counts and amounts beyond this are damage: no world comes near them, and
-// keeping below them keeps every later sum and rounding safe.
-constexpr std::int64_t MaxQuantity = 1'000'000'000;
+// The bounds of the numbers are core/WorldBounds.h's.
+constexpr std::int64_t MaxQuantity = QuantityLimit;
 // Money: the game's own range, so every amount a game can hold is saved.
 constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
 // Whatever a 32-bit record holds: engines that the news improves for ages,
 // tanks that the outfitter enlarges and the speed of a ship left thrusting
 // grow as far as their records let them, and the velocity of a target is
 // held to both ends of its record.
-constexpr std::int64_t MaxLong = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t MaxLong = LongLimit;
 constexpr std::int64_t MinLong = std::numeric_limits<std::int32_t>::min();
 
 // Sizes of the picture lists the saved indices count in (from 1).
@@ -287,10 +287,13 @@ public:
         range(value, -MaxQuantity, MaxQuantity, name);
     }
     template <class Name>
-    void number(double value, Name name)
+    void number(double value, Bound kind, Name name)
     {
-        if (ok() && !IsSavableNumber(value))
-            problem_ = QStringLiteral("%1 is not a usable number").arg(name());
+        if (ok() && !IsWithin(kind, value))
+            problem_ = QStringLiteral("%1 is not a usable number: %2 is past %3 either way")
+                           .arg(name())
+                           .arg(value)
+                           .arg(LimitOf(kind));
     }
     template <class Name>
     void money(Currency value, Name name)
@@ -318,7 +321,7 @@ void CheckRoute(SavedWorldChecker& c, const Route& r, const QString& owner)
 {
     auto name = [&](const char* field) { return [&, field] { return owner + QStringLiteral(" route ") + QLatin1String(field); }; };
     c.range(r.Count, 0, MaxSavedWaypoints, name("count"));
-    for (std::int32_t k = 0; k < r.Count && c.ok(); ++k) {
+    for (std::int32_t k = 0; k < r.Count && k < r.Waypoints.size() && c.ok(); ++k) {
         const Waypoint& w = r.Waypoints[k];
         auto wp = [&](const char* field) {
             return [&, field] { return owner + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
@@ -334,23 +337,25 @@ void CheckRoute(SavedWorldChecker& c, const Route& r, const QString& owner)
     c.flag(r.Running, name("running switch"));
 }
 
-void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const Game& g)
+template <class World>
+void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game& g)
 {
     const Ship& ship = s.Ships[i];
     const QString owner = Of("ship", i);
     auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
 
-    c.fail(!(IsPlanetTarget(ship.Target) && ship.Target < PlanetCount) && ship.Target != TargetNone,
-           [&] { return owner + QStringLiteral(" target %1 is no planet").arg(ship.Target); });
+    c.fail(!IsTargetCode(ship.Target), [&] { return owner + QStringLiteral(" target %1 is no target").arg(ship.Target); });
     c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
     c.range(ship.Pilot, -1, s.Pilots.ub(), name("pilot"));
     c.range(ship.Heading, 0, HeadingCount, name("heading"));
     c.range(ship.Model, 0, g.ShipModels.ub(), name("model"));
     c.range(ship.ShotKind, 0, g.Weapons.size(), name("shot kind"));
     c.range(ship.WantedHeading, 0, HeadingCount, name("wanted heading"));
-    c.number(ship.DestY, name("destination"));
-    c.number(ship.DestX, name("destination"));
-    for (std::int32_t k = 0; k <= ship.CargoUB && c.ok(); ++k) {
+    c.number(ship.DestY, Bound::Destination, name("destination"));
+    c.number(ship.DestX, Bound::Destination, name("destination"));
+    // (A running world's hold may lie beside its table: the world check
+    // reports that itself.)
+    for (std::int32_t k = 0; k <= ship.CargoUB && k < ship.Cargo.size() && c.ok(); ++k) {
         const CargoSlot& slot = ship.Cargo[k];
         c.fail(slot.Item != CargoEmpty && !g.Commodities.contains(slot.Item),
                [&] { return owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
@@ -358,25 +363,26 @@ void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const G
     }
     c.range(ship.CargoUB, -1, MaxSavedCargoSlots - 1, name("hold size"));
     c.range(ship.IlsOn, 0, 1, name("landing system switch"));
-    c.number(ship.Hull, name("hull"));
-    c.number(ship.Fuel, name("fuel"));
+    c.number(ship.Hull, Bound::ShipAmount, name("hull"));
+    c.number(ship.Fuel, Bound::ShipAmount, name("fuel"));
     c.range(ship.FuelCapacity, 0, MaxLong, name("fuel tank"));
-    c.number(ship.PurchaseDate, name("purchase date"));
-    c.number(ship.Shields, name("shields"));
-    c.number(ship.PosX, name("position"));
-    c.number(ship.VelY, name("velocity"));
-    c.number(ship.PosY, name("position"));
-    c.number(ship.VelX, name("velocity"));
-    // A target's velocity is held to its record's range where it is taken
-    // (CLngClamped): any value of the record is one play can make.
-    c.range(ship.TargetVelY, MinLong, MaxLong, name("target velocity"));
-    c.range(ship.TargetVelX, MinLong, MaxLong, name("target velocity"));
+    c.number(ship.PurchaseDate, Bound::Date, name("purchase date"));
+    c.number(ship.Shields, Bound::ShipAmount, name("shields"));
+    c.number(ship.PosX, Bound::Place, name("position"));
+    c.number(ship.VelY, Bound::Velocity, name("velocity"));
+    c.number(ship.PosY, Bound::Place, name("position"));
+    c.number(ship.VelX, Bound::Velocity, name("velocity"));
+    // A target's velocity is a velocity, whole.
+    constexpr auto MaxTargetVelocity = static_cast<std::int64_t>(VelocityLimit);
+    c.range(ship.TargetVelY, -MaxTargetVelocity, MaxTargetVelocity, name("target velocity"));
+    c.range(ship.TargetVelX, -MaxTargetVelocity, MaxTargetVelocity, name("target velocity"));
     c.range(ship.Speed, 0, MaxLong, name("speed"));
     c.range(ship.ThrustMode, ThrustOff, ThrustReverseAlt, name("thrust mode"));
-    c.number(ship.WeaponCharge, name("weapon charge"));
+    c.number(ship.WeaponCharge, Bound::ShipAmount, name("weapon charge"));
     c.range(ship.EngineThrust, 0, MaxLong, name("engine thrust"));
-    c.quantity(ship.EngineFuelUse, name("engine fuel use"));
-    c.number(ship.Mass, name("mass"));
+    // Play never makes a fuel use below zero, which would fill a tank by thrust.
+    c.range(ship.EngineFuelUse, 0, MaxQuantity, name("engine fuel use"));
+    c.number(ship.Mass, Bound::Mass, name("mass"));
     if (ship.inUse() && c.ok()) {
         c.fail(!IsSavableShipMass(ship, g.ShipModels[ship.Model], s.Commodities),
                name("mass is less than its hull and cargo weigh"));
@@ -385,13 +391,16 @@ void CheckShip(SavedWorldChecker& c, const SavedGame& s, std::int32_t i, const G
     c.range(ship.Weapon, 0, g.Weapons.ub(), name("weapon"));
 }
 
-QString CheckSavedGame(const SavedGame& s, const Game& g)
+// Every rule a file's world must keep, on the world read from a file
+// (SavedGame) or on the running one (Game), whose tables have the same names.
+template <class World>
+QString CheckSavedGame(const World& s, const Game& g)
 {
     SavedWorldChecker c;
-    c.number(s.GameDate, [] { return QStringLiteral("the date"); });
+    c.number(s.GameDate, Bound::Date, [] { return QStringLiteral("the date"); });
     c.money(s.Cash, [] { return QStringLiteral("the cash"); });
-    c.number(s.LendingRate, [] { return QStringLiteral("the lending rate"); });
-    c.number(s.Inflation, [] { return QStringLiteral("the inflation"); });
+    c.number(s.LendingRate, Bound::Rate, [] { return QStringLiteral("the lending rate"); });
+    c.number(s.Inflation, Bound::Rate, [] { return QStringLiteral("the inflation"); });
     c.fail(!s.Ships.contains(s.CurShip) || !s.Ships[s.CurShip].inUse(),
            [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(s.CurShip); });
 
@@ -404,8 +413,8 @@ QString CheckSavedGame(const SavedGame& s, const Game& g)
         const Planet& p = s.Planets[i];
         const QString owner = Of("planet", i);
         auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
-        c.number(p.PosY, name("position"));
-        c.number(p.PosX, name("position"));
+        c.number(p.PosY, Bound::Place, name("position"));
+        c.number(p.PosX, Bound::Place, name("position"));
         c.flag(p.IsSystemCenter, name("system centre flag"));
         c.range(p.Kind, ColonyIndustrial, ColonyMining, name("kind"));
         c.range(p.NavImage, 1, NavImageCount, name("map picture"));
@@ -423,8 +432,8 @@ QString CheckSavedGame(const SavedGame& s, const Game& g)
     for (std::int32_t i = 0; i < SystemMarkersUsed && c.ok(); ++i) {
         const SystemMarker& m = s.SystemMarkers[i];
         auto name = [&](const char* field) { return [&, field] { return Of("marker", i) + QLatin1Char(' ') + QLatin1String(field); }; };
-        c.number(m.PosY, name("position"));
-        c.number(m.PosX, name("position"));
+        c.number(m.PosY, Bound::Place, name("position"));
+        c.number(m.PosX, Bound::Place, name("position"));
         c.fail(!(m.Frame >= 0 && m.Frame <= m.FrameCount && m.Frame == std::floor(m.Frame)), name("frame is out of range"));
     }
 
@@ -448,7 +457,7 @@ QString CheckSavedGame(const SavedGame& s, const Game& g)
         const QString owner = Of("pilot", i);
         auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
         c.flag(p.Active, name("hired flag"));
-        c.number(p.BirthDate, name("birth date"));
+        c.number(p.BirthDate, Bound::Date, name("birth date"));
         c.quantity(p.Ethics, name("ethics"));
         c.flag(p.Female, name("sex"));
         c.range(p.Portrait, p.Active ? 1 : 0, PortraitCount, name("portrait"));
@@ -457,7 +466,7 @@ QString CheckSavedGame(const SavedGame& s, const Game& g)
         c.quantity(p.Mass, name("mass"));
         c.quantity(p.Morale, name("morale"));
         c.money(p.Salary, name("salary"));
-        c.number(p.HireDate, name("hire date"));
+        c.number(p.HireDate, Bound::Date, name("hire date"));
         c.quantity(p.TradeExperience, name("trade experience"));
         c.range(p.Ship, -1, s.Ships.ub(), name("ship"));
     }
@@ -548,9 +557,9 @@ QByteArray EncodeRecords(const Game& g, std::int64_t records)
 
 } // namespace
 
-bool IsSavableNumber(double value)
+QString CheckSavableWorld(const Game& g)
 {
-    return std::fabs(value) <= WorldLimit; // false for a NaN
+    return CheckSavedGame(g, g);
 }
 
 bool IsSavableShipMass(const Ship& ship, const ShipModel& hull, const FixedTable<Commodity, CommodityCount>& commodities)
@@ -688,7 +697,7 @@ SavePreview PreviewOfSaveHead(const QByteArray& head)
     } catch (const RecordFileError&) {
         return preview;
     }
-    if (!IsSavableNumber(date))
+    if (!IsWithin(Bound::Date, date))
         return preview;
     preview.readable = true;
     preview.current = header == SaveFileHeader;

@@ -78,14 +78,11 @@ constexpr std::int64_t MaxSaveFileRecords =
     + 1 + MaxSavedNewsLines + 1 + MaxSavedEngines * EngineRecords;
 constexpr std::int64_t MaxSaveFileBytes = MaxSaveFileRecords * RecordSize;
 
-// Whether a number of the world can be saved (and, in a file, loaded): one
-// of -WorldLimit..WorldLimit (core/Numbers.h), far past anything play
-// reaches, and low enough that every sum, difference, square and product a
-// tick makes of such numbers stays finite. Play keeps the world inside it
-// (the drift, the world shift and the destination points are held to it),
-// so a world the loader accepts plays on and saves again. The soak's world
-// check (core/WorldInvariants.h) holds the world to the same rule.
-bool IsSavableNumber(double value);
+// Why the running world could not be saved, by the very rules the loader
+// holds a file's world to (every number within its kind's bound,
+// core/WorldBounds.h; every count, index and code in range); empty when it
+// can. The world check of every tick (core/WorldInvariants.h) asks it.
+QString CheckSavableWorld(const Game& g);
 // Whether an owned ship's mass can be saved: a whole number of kilograms, at
 // least its hull's mass and that of the cargo in its hold. Play adds to a
 // mass exactly what it loads or fits and takes away what it unloads, so a

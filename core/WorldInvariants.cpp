@@ -4,6 +4,7 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/SaveGame.h"
+#include "core/WorldBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,19 +26,19 @@ public:
         if (broken)
             problems << what();
     }
+    // A number of what the save does not hold, to its kind's bound.
     template <class Name>
-    void number(double v, const Name& what)
+    void number(double v, Bound kind, const Name& what)
     {
-        // The saved game's rule: a number it would refuse is broken.
-        if (!IsSavableNumber(v))
+        if (!IsWithin(kind, v))
             problems << what() + QStringLiteral(" is %1").arg(v);
     }
     // Both coordinates of a point, under one name.
     template <class Name>
-    void point(double x, double y, const Name& what)
+    void point(double x, double y, Bound kind, const Name& what)
     {
-        number(x, what);
-        number(y, what);
+        number(x, kind, what);
+        number(y, kind, what);
     }
     template <class Name>
     void range(std::int64_t v, std::int64_t low, std::int64_t high, const Name& what)
@@ -55,12 +56,6 @@ public:
             problems << what().arg(item);
     }
 };
-
-bool ValidTarget(std::int32_t t)
-{
-    return t == TargetNone || (t >= 0 && t < PlanetCount) || (t >= PodTargetBase && t < PodTargetBase + PodCount)
-        || (t >= EnemyTargetBase && t < EnemyTargetBase + EnemyCount);
-}
 
 template <class Owner>
 void CheckRoute(Checker& c, const Route& r, const Owner& owner)
@@ -87,7 +82,7 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
     c.range(s.Model, 0, g.ShipModels.ub(), [&] { return owner() + QStringLiteral(" model"); });
     c.range(s.Weapon, 0, g.Weapons.ub(), [&] { return owner() + QStringLiteral(" weapon"); });
     c.range(s.Heading, 1, 48, [&] { return owner() + QStringLiteral(" heading"); });
-    c.fail(!ValidTarget(s.Target), [&] { return owner() + QStringLiteral(" target %1 is no target").arg(s.Target); });
+    c.fail(!IsTargetCode(s.Target), [&] { return owner() + QStringLiteral(" target %1 is no target").arg(s.Target); });
     c.fail(s.CargoUB != s.Cargo.ub(), [&] {
         return owner() + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size());
     });
@@ -106,12 +101,6 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
                 + QStringLiteral(" has pilot %1, who is not hired for it (ship %2)").arg(s.Pilot).arg(p.Ship);
         });
     }
-    c.number(s.Fuel, [&] { return owner() + QStringLiteral(" fuel"); });
-    c.number(s.Hull, [&] { return owner() + QStringLiteral(" hull"); });
-    c.number(s.Shields, [&] { return owner() + QStringLiteral(" shields"); });
-    c.point(s.PosX, s.PosY, [&] { return owner() + QStringLiteral(" position"); });
-    c.point(s.VelX, s.VelY, [&] { return owner() + QStringLiteral(" velocity"); });
-    c.point(s.DestX, s.DestY, [&] { return owner() + QStringLiteral(" destination"); });
     if (s.Target >= 0 && s.Target < PlanetCount) {
         // A planet target's destination point is that planet's, by the rule
         // of the flown ship or of the others (they differ by far less than
@@ -126,11 +115,6 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
                                         .arg(s.DestX);
                });
     }
-    c.number(s.Mass, [&] { return owner() + QStringLiteral(" mass"); });
-    if (g.ShipModels.contains(s.Model))
-        c.fail(!IsSavableShipMass(s, g.ShipModels[s.Model], g.Commodities),
-               [&] { return owner() + QStringLiteral(" mass %1 is less than its hull and cargo weigh").arg(s.Mass); });
-    c.number(s.WeaponCharge, [&] { return owner() + QStringLiteral(" weapon charge"); });
     CheckRoute(c, s.Route, owner);
 }
 
@@ -142,7 +126,11 @@ QStringList CheckWorldInvariants(const Game& g)
     c.fail(!g.Ships.contains(g.CurShip) || !g.Ships[g.CurShip].inUse(), [&] {
         return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(g.CurShip);
     });
-    c.number(g.GameDate, [&] { return QStringLiteral("the date"); });
+    // Everything the save holds, by the save's own rules: the numbers
+    // within their bounds in every fleet slot, free ones too, and in the
+    // planets, gates, commodities, pilots and engines.
+    const QString unsavable = CheckSavableWorld(g);
+    c.fail(!unsavable.isEmpty(), [&] { return QStringLiteral("the save would refuse the world: ") + unsavable; });
     // Money saturates at its range's ends: cash is never past them.
     c.fail(!g.Cash.inRange(), [&] {
         return QStringLiteral("the cash (raw %1) is outside money's range").arg(g.Cash.raw());
@@ -179,21 +167,29 @@ QStringList CheckWorldInvariants(const Game& g)
         const auto owner = [&] { return QStringLiteral("enemy %1").arg(j); };
         c.range(e.Model, 0, g.ShipModels.ub(), [&] { return owner() + QStringLiteral(" model"); });
         c.range(e.Heading, 0, 48, [&] { return owner() + QStringLiteral(" heading"); });
-        c.point(e.PosX, e.PosY, [&] { return owner() + QStringLiteral(" position"); });
-        c.point(e.VelX, e.VelY, [&] { return owner() + QStringLiteral(" velocity"); });
-        c.point(e.ShotX, e.ShotY, [&] { return owner() + QStringLiteral(" shot"); });
-        c.number(e.Strength, [&] { return owner() + QStringLiteral(" strength"); });
+        c.point(e.PosX, e.PosY, Bound::Place, [&] { return owner() + QStringLiteral(" position"); });
+        c.point(e.VelX, e.VelY, Bound::Velocity, [&] { return owner() + QStringLiteral(" velocity"); });
+        c.point(e.ShotX, e.ShotY, Bound::Place, [&] { return owner() + QStringLiteral(" shot"); });
+        c.number(e.Strength, Bound::ShipAmount, [&] { return owner() + QStringLiteral(" strength"); });
         c.fail(e.DestPlanet != EnemyHunting && e.DestPlanet != EnemyIdle
                    && (e.DestPlanet < 0 || e.DestPlanet >= PlanetCount), [&] {
                        return owner() + QStringLiteral(" heads for planet %1").arg(e.DestPlanet);
                    });
     }
 
+    for (std::int32_t j = 0; j < PodCount; ++j) {
+        if (g.PodActive[j] == 0)
+            continue;
+        const auto owner = [&] { return QStringLiteral("pod %1").arg(j); };
+        c.point(g.PodX[j], g.PodY[j], Bound::Place, [&] { return owner() + QStringLiteral(" position"); });
+        c.point(g.PodVelX[j], g.PodVelY[j], Bound::Velocity, [&] { return owner() + QStringLiteral(" velocity"); });
+    }
+
     for (std::int32_t k = 0; k < ShotCount; ++k) {
         const Shot& s = g.Shots[k];
         if (s.Active == False16)
             continue;
-        c.fail(!ValidTarget(s.Target), [&] {
+        c.fail(!IsTargetCode(s.Target), [&] {
             return QStringLiteral("shot %1 target %2 is no target").arg(k).arg(s.Target);
         });
     }

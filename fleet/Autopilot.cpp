@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/ShipSprites.h"
+#include "core/WorldBounds.h"
 #include "fleet/WaypointActions.h"
 #include "flight/TargetInfo.h"
 #include "flight/Turning.h"
@@ -37,10 +38,11 @@ void Damp(double& v, double k)
 
 void MatchComponent(double& v, double target, double step)
 {
+    // A step past a target at the velocities' bound stops at the bound.
     if (v > target)
-        v -= step;
+        v = HeldTo(Bound::Velocity, v - step);
     if (v < target)
-        v += step;
+        v = HeldTo(Bound::Velocity, v + step);
 }
 
 // Flies ship i for one pass; false when it arrived and the pass ends.

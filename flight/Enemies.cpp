@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
 #include "core/Sound.h"
+#include "core/WorldBounds.h"
 #include "flight/EnemyShots.h"
 #include "flight/TargetInfo.h"
 #include "platform/Blit.h"
@@ -156,8 +157,9 @@ void MaybeSpawn(Game& g, std::int32_t j)
     if (!hit || e.ExplodeFrame != 0)
         return;
     const Planet& planet = g.Planets[DrawDestinationPlanet(g)];
-    e.PosY = planet.PosY + SpawnOffset;
-    e.PosX = planet.PosX + SpawnOffset;
+    // Beside a planet at the edge of the world, at the edge too.
+    e.PosY = HeldTo(Bound::Place, planet.PosY + SpawnOffset);
+    e.PosX = HeldTo(Bound::Place, planet.PosX + SpawnOffset);
     e.VelY = 0;
     e.VelX = 0;
     e.Friction = SpawnFriction;
@@ -399,8 +401,8 @@ void DoEnemies(Game& g)
     for (std::int32_t j = 0; j < EnemyCount; ++j) {
         Enemy& e = g.Enemies[j];
         // Every slot drifts with the world.
-        e.PosY = WorldClamped(e.PosY + e.VelY + ship.VelY);
-        e.PosX = WorldClamped(e.PosX + e.VelX + ship.VelX);
+        e.PosY = HeldTo(Bound::Place, e.PosY + e.VelY + ship.VelY);
+        e.PosX = HeldTo(Bound::Place, e.PosX + e.VelX + ship.VelX);
         RunExplosion(g, e);
         if (e.Heading == 0)
             MaybeSpawn(g, j);

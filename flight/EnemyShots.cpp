@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
 #include "core/Sound.h"
+#include "core/WorldBounds.h"
 #include "flight/ShipSystems.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
@@ -28,13 +29,7 @@ void Hit(Game& g, Enemy& e)
     // next regular redraw.
     if (g.GaugesEnabled == 1)
         DrawShipGauges(g);
-    Ship& ship = g.flown();
-    if (ship.Shields > d) {
-        ship.Shields -= d;
-    } else {
-        ship.Hull -= d - ship.Shields;
-        ship.Shields = 0;
-    }
+    TakeDamage(g.flown(), d);
     e.ShotLife = EnemyShotLastLife;
     PlaySound(g, SoundHit);
 }
@@ -59,8 +54,8 @@ void MoveEnemyShots(Game& g)
         Enemy& e = g.Enemies[j];
         if (e.ShotLife == 0)
             continue;
-        e.ShotY = WorldClamped(e.ShotY + e.ShotVelY + e.VelY + ship.VelY);
-        e.ShotX = WorldClamped(e.ShotX + e.ShotVelX + e.VelX + ship.VelX);
+        e.ShotY = HeldTo(Bound::Place, e.ShotY + e.ShotVelY + e.VelY + ship.VelY);
+        e.ShotX = HeldTo(Bound::Place, e.ShotX + e.ShotVelX + e.VelX + ship.VelX);
         if (ship.PosX - HitMargin < e.ShotX && e.ShotX < ship.PosX + h + HitMargin
             && ship.PosY - HitMargin < e.ShotY && e.ShotY < ship.PosY + h + HitMargin)
             Hit(g, e);

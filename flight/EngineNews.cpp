@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/WorldBounds.h"
 #include "flight/Catalogues.h"
 
 #include <algorithm>
@@ -30,7 +31,9 @@ void ImproveEngine(Game& g)
     QString prefix;
     switch (static_cast<int>(Int(g.Rnd() * 3.0 + 1))) {
     case 1:
-        e.Thrust += static_cast<std::int32_t>(DrawImprovementStep(g));
+        // Ages of news end at the end of the thrust's record.
+        e.Thrust = static_cast<std::int32_t>(
+            std::min<double>(e.Thrust + DrawImprovementStep(g), LongLimit));
         prefix = QStringLiteral("Higher output ");
         break;
     case 2: {

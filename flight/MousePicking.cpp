@@ -19,8 +19,8 @@ void PickFreePoint(Game& g, double x, double y)
     Ship& ship = g.flown();
     const Planet& home = g.Planets[0];
     const double scale = g.LidarRange * 0.25;
-    ship.DestX = WorldClamped((x - g.ViewMargin) * scale - home.PosX + 150);
-    ship.DestY = WorldClamped((y - g.ViewMargin) * scale - home.PosY + 150);
+    ship.DestX = (x - g.ViewMargin) * scale - home.PosX + 150;
+    ship.DestY = (y - g.ViewMargin) * scale - home.PosY + 150;
     ShowTargetName(g, FreePointCaption(g));
     ShowTargetPictureRef(g, PictureRef{});
     ship.Target = TargetNone;
@@ -36,8 +36,8 @@ void PickEnemy(Game& g, std::int32_t code)
     const Planet& home = g.Planets[0];
     ship.Target = code;
     ShowTargetName(g, EnemyTargetCaption(g, j));
-    ship.DestY = WorldClamped(e.PosY - home.PosY - ship.PosY + g.ViewMargin);
-    ship.DestX = WorldClamped(e.PosX - home.PosX - ship.PosX + g.ViewMargin);
+    ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
+    ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
 }
 
 void PickPod(Game& g, std::int32_t code)
@@ -50,10 +50,10 @@ void PickPod(Game& g, std::int32_t code)
     ship.Target = code;
     ShowTargetName(g, QStringLiteral("Cargo"));
     ShowTargetPictureRef(g, PictureRef{QStringLiteral("imlCargo"), 1});
-    ship.DestY = WorldClamped(g.PodY[j] - home.PosY - ship.PosY + g.ViewMargin);
-    ship.DestX = WorldClamped(g.PodX[j] - home.PosX - ship.PosX + g.ViewMargin);
-    ship.TargetVelY = CLngClamped(g.PodVelY[j]);
-    ship.TargetVelX = CLngClamped(g.PodVelX[j]);
+    ship.DestY = g.PodY[j] - home.PosY - ship.PosY + g.ViewMargin;
+    ship.DestX = g.PodX[j] - home.PosX - ship.PosX + g.ViewMargin;
+    ship.TargetVelY = CLng(g.PodVelY[j]);
+    ship.TargetVelX = CLng(g.PodVelX[j]);
 }
 
 void PickPlanet(Game& g, std::int32_t p)

@@ -115,8 +115,8 @@ void NavMapClicked(Game& g, int x, int y)
         // target line then ends at the click.
         const QPointF offset = NavMapOffset(g, x, y);
         const QPointF home = HomePlanetAnchor(g);
-        ship.DestX = WorldClamped(offset.x() - home.x() + g.ViewMargin - 50);
-        ship.DestY = WorldClamped(offset.y() - home.y() + g.ViewMargin - 50);
+        ship.DestX = offset.x() - home.x() + g.ViewMargin - 50;
+        ship.DestY = offset.y() - home.y() + g.ViewMargin - 50;
         ShowTargetName(g, FreePointCaption(g));
         ShowTargetPictureRef(g, PictureRef{});
         ship.Target = TargetNone;

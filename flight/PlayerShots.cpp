@@ -131,10 +131,10 @@ void Kill(Game& g, Shot& s, std::int32_t j)
     ShowTargetName(g, PodCaption);
     ShowTargetPictureRef(g, PictureRef{PodList, 1});
     const Planet& home = g.Planets[0];
-    ship.DestX = WorldClamped(g.PodX[j] - home.PosX - ship.PosY + g.ViewMargin);
-    ship.DestY = WorldClamped(g.PodY[j] - home.PosY - ship.PosX + g.ViewMargin);
-    ship.TargetVelY = CLngClamped(g.PodVelY[j]);
-    ship.TargetVelX = CLngClamped(g.PodVelX[j]);
+    ship.DestX = g.PodX[j] - home.PosX - ship.PosY + g.ViewMargin;
+    ship.DestY = g.PodY[j] - home.PosY - ship.PosX + g.ViewMargin;
+    ship.TargetVelY = CLng(g.PodVelY[j]);
+    ship.TargetVelX = CLng(g.PodVelX[j]);
 }
 
 // Enemy j survives the hit: it becomes the target, a peaceful ship raises

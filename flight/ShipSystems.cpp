@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/Refuel.h"
 #include "core/ShipSprites.h"
+#include "core/WorldBounds.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
@@ -40,10 +41,10 @@ void TrackTarget(Game& g, Ship& ship)
         if (!g.Enemies.contains(j))
             return;
         const Enemy& e = g.Enemies[j];
-        ship.TargetVelY = CLngClamped(e.VelY);
-        ship.TargetVelX = CLngClamped(e.VelX);
-        ship.DestY = WorldClamped(e.PosY - home.PosY - ship.PosY + g.ViewMargin);
-        ship.DestX = WorldClamped(e.PosX - home.PosX - ship.PosX + g.ViewMargin);
+        ship.TargetVelY = CLng(e.VelY);
+        ship.TargetVelX = CLng(e.VelX);
+        ship.DestY = e.PosY - home.PosY - ship.PosY + g.ViewMargin;
+        ship.DestX = e.PosX - home.PosX - ship.PosX + g.ViewMargin;
         std::int32_t band = 0;
         DrawGauge(g.Cockpit.picTargetViewer, 20, 30, e.Strength, e.StrengthMax, band, 80);
         if (g.TickPhase == TargetPicturePhase && e.Heading >= 1 && e.Heading <= HeadingCount) {
@@ -59,10 +60,10 @@ void TrackTarget(Game& g, Ship& ship)
         const std::int32_t i = t - PodTargetBase;
         if (!g.PodY.contains(i))
             return;
-        ship.DestX = WorldClamped(g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160);
-        ship.DestY = WorldClamped(g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160);
-        ship.TargetVelY = CLngClamped(g.PodVelY[i]);
-        ship.TargetVelX = CLngClamped(g.PodVelX[i]);
+        ship.DestX = g.PodX[i] - home.PosX - ship.PosX + g.ViewMargin + 160;
+        ship.DestY = g.PodY[i] - home.PosY - ship.PosY + g.ViewMargin + 160;
+        ship.TargetVelY = CLng(g.PodVelY[i]);
+        ship.TargetVelX = CLng(g.PodVelX[i]);
     }
 }
 
@@ -130,13 +131,11 @@ void UpdateDashboard(Game& g)
         ship.VelY = 0;
         ship.VelX = 0;
     }
+    // Within the velocities' bound (core/WorldBounds.h) the speed fits its
+    // 32-bit record: 2e9 at most, a readout of 60,000,000.00.
     const double s = std::fabs(ship.VelY) + std::fabs(ship.VelX);
-    // A ship left thrusting flies as fast as it likes; the stored speed
-    // stops at the end of its 32-bit record, and so does the readout
-    // (64,424,509.41 at most, not the hundred digits of a crafted speed).
-    ship.Speed = CLngClamped(s);
-    const double shown = std::min(s, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-    ShowFormatted(g.Cockpit.lblSpeed, shown * 30 / 1000, u"###,##0.00");
+    ship.Speed = CLng(s);
+    ShowFormatted(g.Cockpit.lblSpeed, s * 30 / 1000, u"###,##0.00");
 }
 
 } // namespace
@@ -178,11 +177,11 @@ void ApplyThrust(Game& g, std::int32_t reverse, std::int32_t index)
     const double stepX = step.dx / ship.Mass * ship.EngineThrust;
     ship.Fuel -= ship.EngineFuelUse / 100000.0;
     if (reverse == 0) {
-        ship.VelY = WorldClamped(ship.VelY + stepY);
-        ship.VelX = WorldClamped(ship.VelX + stepX);
+        ship.VelY = HeldTo(Bound::Velocity, ship.VelY + stepY);
+        ship.VelX = HeldTo(Bound::Velocity, ship.VelX + stepX);
     } else {
-        ship.VelY = WorldClamped(ship.VelY - stepY);
-        ship.VelX = WorldClamped(ship.VelX - stepX);
+        ship.VelY = HeldTo(Bound::Velocity, ship.VelY - stepY);
+        ship.VelX = HeldTo(Bound::Velocity, ship.VelX - stepX);
     }
 }
 

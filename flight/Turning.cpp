@@ -6,6 +6,7 @@
 #include "core/Lidar.h"
 #include "core/Numbers.h"
 #include "core/ShipSprites.h"
+#include "core/WorldBounds.h"
 #include "flight/OwnShips.h"
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
@@ -91,8 +92,8 @@ void MoveAndDrawFleet(Game& g)
         if (ship.Heading == 0)
             continue;
 
-        ship.PosX = WorldClamped(ship.PosX - ship.VelX + flownVelX);
-        ship.PosY = WorldClamped(ship.PosY - ship.VelY + flownVelY);
+        ship.PosX = HeldTo(Bound::Place, ship.PosX - ship.VelX + flownVelX);
+        ship.PosY = HeldTo(Bound::Place, ship.PosY - ship.VelY + flownVelY);
 
         if (g.TickPhase == LidarPhase) {
             const double low = -(range + g.ViewMargin);

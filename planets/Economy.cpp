@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
+#include "core/WorldBounds.h"
 #include "planets/Commodities.h"
 #include "planets/World.h"
 
@@ -38,9 +39,9 @@ void LendingRateStep(Game& g)
 void InflationDrift(Game& g)
 {
     if (g.LendingRate > 15)
-        g.Inflation = g.Inflation - (g.LendingRate / 50000 + 0.01);
+        g.Inflation = HeldTo(Bound::Rate, g.Inflation - (g.LendingRate / 50000 + 0.01));
     else
-        g.Inflation = g.Inflation + (0.01 - g.LendingRate / 30000);
+        g.Inflation = HeldTo(Bound::Rate, g.Inflation + (0.01 - g.LendingRate / 30000));
 }
 
 // A twenty-eighth to a tenth of the base price.
@@ -92,9 +93,10 @@ void PriceStep(Game& g, std::int16_t i)
 
 void AdvanceDate(Game& g)
 {
-    g.GameDate = g.GameDate + 0.001;
+    // The calendar ends at the dates' bound.
+    g.GameDate = HeldTo(Bound::Date, g.GameDate + 0.001);
     if (Trim(Format(g.GameDate, QStringLiteral("####.000"))).endsWith(QStringLiteral("365")))
-        g.GameDate = Int(g.GameDate) + 1;
+        g.GameDate = HeldTo(Bound::Date, Int(g.GameDate) + 1);
     g.Cockpit.lblDate = QStringLiteral("[") + Format(g.GameDate, QStringLiteral("####.000")) + QStringLiteral("]");
 }
 

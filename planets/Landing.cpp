@@ -1,6 +1,7 @@
 #include "planets/Landing.h"
 
 #include "core/BufferDrawing.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
@@ -200,12 +201,14 @@ void UpdatePlanets(Game& g)
     bool navHoverTaken = false;
     if (g.NavScreenOpen == True16)
         g.NavHover = HoverNone;
+    // The world drifts past the flown ship no further than its edge.
+    KeepTheWorldInside(g);
     for (std::int32_t i = 0; i < PlanetCount; ++i) {
         if (g.Planets[i].Active == 0)
             continue;
         // The world moves past the flown ship.
-        g.Planets[i].PosY = WorldClamped(g.Planets[i].PosY + g.flown().VelY);
-        g.Planets[i].PosX = WorldClamped(g.Planets[i].PosX + g.flown().VelX);
+        g.Planets[i].PosY += g.flown().VelY;
+        g.Planets[i].PosX += g.flown().VelX;
         // Landing, on the lidar tick, when the planet is centred and the ship
         // may land there.
         if (g.TickPhase == LidarPhase && PlanetIsCentred(g, g.Planets[i]) && MayLand(g.flown(), i))

@@ -3,6 +3,7 @@
 #include "core/CargoHold.h"
 #include "core/Game.h"
 #include "core/Purse.h"
+#include "core/WorldBounds.h"
 #include "planets/Prices.h"
 
 namespace kestrov {
@@ -21,7 +22,9 @@ Currency SellCargoUnit(Game& g, std::int32_t item, std::int32_t ship, std::int32
     UnloadCargo(g, item, ship);
     const Currency price = CommodityPrice(g, item, planet);
     Receive(g, price);
-    PlanetStock(g, item, planet) += 1;
+    // A market's stock stops at the quantities' bound.
+    std::int32_t& stock = PlanetStock(g, item, planet);
+    stock = std::min(stock + 1, QuantityLimit);
     return price;
 }
 

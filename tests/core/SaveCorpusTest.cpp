@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "core/SaveGameWorld.h"
+#include "core/WorldBounds.h"
 #include "support/RecordingUi.h"
 
 #include <QDir>
@@ -71,9 +72,9 @@ TEST(SaveCorpus, EveryInputTheGameStartTakesPlaysOnAndSavesAgain)
     EXPECT_GE(played, 12);
 }
 
-// The played save with its flown ship's velocity past the world's limit
-// (once taken, its world ran off to infinity within a few ticks) is refused
-// with its reason; at the limit it loads, plays and saves again.
+// The played save with its flown ship's velocity past its bound (once taken,
+// its world ran off to infinity within a few ticks) is refused with its
+// reason; at the bound it loads, plays and saves again.
 TEST(SaveCorpus, AVelocityPastTheWorldsLimitIsRefusedWithItsReason)
 {
     const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
@@ -86,11 +87,11 @@ TEST(SaveCorpus, AVelocityPastTheWorldsLimitIsRefusedWithItsReason)
             fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()), input.size()), *fresh,
             saved);
         if (QLatin1String(name).contains(QLatin1String("past"))) {
-            EXPECT_EQ(r.message.toStdString(),
-                      (LoadErrorPrefix + QStringLiteral("ship 2 velocity is not a usable number")).toStdString());
+            EXPECT_TRUE(r.message.startsWith(LoadErrorPrefix + QStringLiteral("ship 2 velocity is not a usable number")))
+                << r.message.toStdString();
         } else {
             EXPECT_TRUE(r.loaded()) << r.message.toStdString();
-            EXPECT_EQ(saved.Ships[2].VelY, WorldLimit);
+            EXPECT_EQ(saved.Ships[2].VelY, VelocityLimit);
         }
     }
 }

@@ -1,12 +1,13 @@
-// However far and fast the ships fly, up to the world's limit, the game
-// saves and loads; the save, the loader and the soak's world check refuse
-// the same worlds, and only those play cannot make.
+// However far and fast the ships fly, up to the bounds of the world's
+// numbers, the game saves and loads; the save, the loader and the soak's
+// world check refuse the same worlds, and only those play cannot make.
 #include "core/CargoHold.h"
 #include "core/CockpitLayout.h"
 #include "core/Numbers.h"
 #include "core/GameStart.h"
 #include "core/RecordFile.h"
 #include "core/SaveGame.h"
+#include "core/WorldBounds.h"
 #include "core/WorldInvariants.h"
 #include "flight/ShipSystems.h"
 #include "support/RecordingUi.h"
@@ -56,30 +57,30 @@ protected:
     std::unique_ptr<Game> g;
 };
 
-TEST_F(FarFlight, EveryNumberUpToTheWorldsLimitSavesAndLoadsBack)
+TEST_F(FarFlight, EveryNumberUpToItsBoundSavesAndLoadsBack)
 {
     Ship& s = g->flown();
     s.Target = TargetNone;
-    s.PosX = WorldLimit;
-    s.PosY = -WorldLimit;
-    s.VelX = 3.5e75;
-    s.VelY = -2e12;
-    s.DestX = 7e90;
+    s.PosX = PlaceLimit;
+    s.PosY = -PlaceLimit;
+    s.VelX = VelocityLimit;
+    s.VelY = -2e8;
+    s.DestX = DestinationLimit;
     s.DestY = -1e10;
     s.Speed = MaxLong;
-    // A target's velocity as far as its conversion (CLngClamped) takes it.
-    s.TargetVelY = MaxLong;
-    s.TargetVelX = std::numeric_limits<std::int32_t>::min();
+    // A target's velocity at the velocities' bound.
+    s.TargetVelY = static_cast<std::int32_t>(VelocityLimit);
+    s.TargetVelX = -static_cast<std::int32_t>(VelocityLimit);
     // A tank the outfitter enlarged to the end of its record, full.
     s.FuelCapacity = MaxLong - 47;
     s.Fuel = s.FuelCapacity;
     s.Mass += 21'474'836'000.0;
     s.EngineThrust = MaxLong;
     g->Engines[3].Thrust = MaxLong;
-    g->Planets[7].PosY = 4e50;
-    g->Planets[7].PosX = -4e50;
-    g->SystemMarkers[2].PosX = WorldLimit;
-    g->GameDate = 1e15;
+    g->Planets[7].PosY = 4e14;
+    g->Planets[7].PosX = -4e14;
+    g->SystemMarkers[2].PosX = PlaceLimit;
+    g->GameDate = DateLimit;
     ASSERT_EQ(CheckWorldInvariants(*g), QStringList());
 
     const SaveResult r = SaveGame(*g, QStringLiteral("far"), false);
@@ -92,17 +93,17 @@ TEST_F(FarFlight, EveryNumberUpToTheWorldsLimitSavesAndLoadsBack)
     expected.EngineValue = 0;
     EXPECT_EQ(loaded->flown(), expected);
     EXPECT_EQ(loaded->Engines[3], g->Engines[3]);
-    EXPECT_EQ(loaded->Planets[7].PosY, 4e50);
-    EXPECT_EQ(loaded->SystemMarkers[2].PosX, WorldLimit);
-    EXPECT_EQ(loaded->GameDate, 1e15);
+    EXPECT_EQ(loaded->Planets[7].PosY, 4e14);
+    EXPECT_EQ(loaded->SystemMarkers[2].PosX, PlaceLimit);
+    EXPECT_EQ(loaded->GameDate, DateLimit);
 }
 
 // The soak's check after every tick holds the world to the save's rule: a
 // number is broken for the one exactly when the other refuses it.
 TEST_F(FarFlight, TheWorldCheckAndTheSaveRefuseTheSameNumbers)
 {
-    const double values[] = {0.0, 5e10, -3e11, 2e12, WorldLimit, -WorldLimit,
-                             std::nextafter(WorldLimit, 2 * WorldLimit), 1e300,
+    const double values[] = {0.0, 5e8, -3e8, VelocityLimit, -VelocityLimit,
+                             std::nextafter(VelocityLimit, 2 * VelocityLimit), 1e300,
                              std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
                              std::nan(""), std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity()};
@@ -113,7 +114,7 @@ TEST_F(FarFlight, TheWorldCheckAndTheSaveRefuseTheSameNumbers)
         const bool sound = CheckWorldInvariants(*game).isEmpty();
         const SaveResult r = SaveGame(*game, QStringLiteral("check"), false);
         EXPECT_EQ(r.saved(), sound) << r.message.toStdString();
-        EXPECT_EQ(r.saved(), std::fabs(v) <= WorldLimit);
+        EXPECT_EQ(r.saved(), std::fabs(v) <= VelocityLimit);
         if (!r.saved()) {
             EXPECT_TRUE(r.message.contains(QStringLiteral("ship 0 velocity is not a usable number")))
                 << r.message.toStdString();
@@ -122,21 +123,26 @@ TEST_F(FarFlight, TheWorldCheckAndTheSaveRefuseTheSameNumbers)
     }
 }
 
-// The speed the dashboard keeps stops at the end of its record, and so does
-// its readout, so a ship left thrusting never breaks the tick nor the save,
-// and the readout stays a few digits long.
-TEST_F(FarFlight, AShipFasterThanItsSpeedRecordKeepsTheLargestSpeed)
+// Within the velocities' bound the speed the dashboard keeps fits its
+// record and its readout stays a few digits long, so a ship flying as fast
+// as a saved game may hold breaks neither the tick nor the save.
+TEST_F(FarFlight, AShipAtTheVelocitiesBoundKeepsItsSpeed)
 {
-    const double velocities[][2] = {{3e9, -4e12}, {WorldLimit, -WorldLimit}};
-    for (const auto& v : velocities) {
-        SCOPED_TRACE(v[1]);
+    const struct {
+        double y, x;
+        std::int32_t speed;
+        const char* shown;
+    } cases[] = {{3e8, -4e8, 700'000'000, "21,000,000.00"},
+                 {VelocityLimit, -VelocityLimit, 2'000'000'000, "60,000,000.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
         Ship& s = g->flown();
-        s.VelY = v[0];
-        s.VelX = v[1];
+        s.VelY = c.y;
+        s.VelX = c.x;
         g->TickPhase = 10;
         ASSERT_NO_THROW(UpdateShipSystems(*g));
-        EXPECT_EQ(g->flown().Speed, MaxLong);
-        EXPECT_EQ(g->Cockpit.lblSpeed, QStringLiteral("64,424,509.41"));
+        EXPECT_EQ(g->flown().Speed, c.speed);
+        EXPECT_EQ(g->Cockpit.lblSpeed, QLatin1String(c.shown));
         const SaveResult r = SaveGame(*g, QStringLiteral("fast"), false);
         EXPECT_TRUE(r.saved()) << r.message.toStdString();
     }

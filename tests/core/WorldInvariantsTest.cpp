@@ -25,6 +25,7 @@ std::unique_ptr<Game> NewGameWorld()
     g->Pilots.redim(0);
     g->Pilots[0].Active = True16;
     g->Pilots[0].Ship = 1;
+    g->Pilots[0].Portrait = 1;
     g->Ships[1].Pilot = 0;
     return g;
 }
@@ -63,8 +64,8 @@ TEST(WorldInvariants, AWorldBrokenOnPurposeIsCaught)
         {"cargo item outside the table", [](Game& g) { g.Ships[0].Cargo[3].Item = 15; }, "cargo slot 3 holds item 15"},
         {"hold bound beside its table", [](Game& g) { g.Ships[0].CargoUB += 1; }, "hold bound"},
         {"target no code names", [](Game& g) { g.Ships[0].Target = 41; }, "target 41 is no target"},
-        {"fuel not a number", [nan](Game& g) { g.Ships[0].Fuel = nan; }, "ship 0 fuel is nan"},
-        {"position infinite", [](Game& g) { g.Ships[0].PosX = INFINITY; }, "ship 0 position is inf"},
+        {"fuel not a number", [nan](Game& g) { g.Ships[0].Fuel = nan; }, "ship 0 fuel is not a usable number"},
+        {"position infinite", [](Game& g) { g.Ships[0].PosX = INFINITY; }, "ship 0 position is not a usable number"},
         {"date not a number", [nan](Game& g) { g.GameDate = nan; }, "the date"},
         {"cash run away", [](Game& g) { g.Cash = Currency::fromRaw(std::numeric_limits<std::int64_t>::max()); },
          "the cash"},

@@ -1,5 +1,5 @@
-// Whatever place or speed up to the world's limit (WorldLimit) the world
-// gives a ship or any other object, the tick draws it, the lidar and the map
+// Whatever place up to the places' bound (PlaceLimit), and whatever speed,
+// the world gives a ship or any other object, the tick draws it, the lidar and the map
 // show it, the target display and the speed readout describe it, and the
 // mouse picks it, without a number leaving the range of the integers it is
 // converted to.
@@ -9,6 +9,7 @@
 #include "core/GameTick.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
+#include "core/WorldBounds.h"
 #include "flight/EnemiesFixture.h"
 #include "flight/MousePicking.h"
 #include "flight/NavScreen.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kestrov {
 namespace {
@@ -29,12 +31,18 @@ using test::RecordingUi;
 // What is put far, by how much.
 struct FarCase {
     std::string name;
+    Bound kind; // a place or a velocity
     std::function<void(Game&, double)> place;
 };
 
 void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr double kFar[] = {1e9 + 1, 1e12, 1e15, WorldLimit, -(1e9 + 1), -1e12, -1e15, -WorldLimit};
+// Far, farther and at the bound of the kind, either way.
+std::vector<double> FarValues(Bound kind)
+{
+    const double limit = LimitOf(kind);
+    return {limit / 1e6 + 1, limit / 1e3, limit, -(limit / 1e6 + 1), -limit / 1e3, -limit};
+}
 
 // An enemy trader in slot 0, targeted by the flown ship.
 void TargetedEnemy(Game& g, double y, double x)
@@ -65,30 +73,30 @@ Ship& SecondShip(Game& g)
 }
 
 const FarCase kCases[] = {
-    {"flown_ship_velocity", [](Game& g, double v) { g.flown().VelY = v; g.flown().VelX = -v; }},
-    {"flown_ship_position", [](Game& g, double v) { g.flown().PosY = v; g.flown().PosX = v; }},
-    {"other_ship_position", [](Game& g, double v) { Ship& s = SecondShip(g); s.PosY = v; s.PosX = -v; }},
-    {"other_ship_velocity", [](Game& g, double v) { Ship& s = SecondShip(g); s.VelY = v; s.VelX = v; }},
-    {"enemy_position", [](Game& g, double v) { TargetedEnemy(g, v, v); }},
-    {"enemy_velocity", [](Game& g, double v) {
+    {"flown_ship_velocity", Bound::Velocity, [](Game& g, double v) { g.flown().VelY = v; g.flown().VelX = -v; }},
+    {"flown_ship_position", Bound::Place, [](Game& g, double v) { g.flown().PosY = v; g.flown().PosX = v; }},
+    {"other_ship_position", Bound::Place, [](Game& g, double v) { Ship& s = SecondShip(g); s.PosY = v; s.PosX = -v; }},
+    {"other_ship_velocity", Bound::Velocity, [](Game& g, double v) { Ship& s = SecondShip(g); s.VelY = v; s.VelX = v; }},
+    {"enemy_position", Bound::Place, [](Game& g, double v) { TargetedEnemy(g, v, v); }},
+    {"enemy_velocity", Bound::Velocity, [](Game& g, double v) {
          TargetedEnemy(g, 300, 300);
          g.Enemies[0].VelY = v;
          g.Enemies[0].VelX = -v;
          g.Enemies[0].ShotVelY = v;
      }},
-    {"pod_position", [](Game& g, double v) { TargetedPod(g, v, -v); }},
-    {"pod_velocity", [](Game& g, double v) {
+    {"pod_position", Bound::Place, [](Game& g, double v) { TargetedPod(g, v, -v); }},
+    {"pod_velocity", Bound::Velocity, [](Game& g, double v) {
          TargetedPod(g, 250, 250);
          g.PodVelY[0] = v;
          g.PodVelX[0] = v;
      }},
-    {"planet_position", [](Game& g, double v) {
+    {"planet_position", Bound::Place, [](Game& g, double v) {
          g.Planets[0].PosY = v;
          g.Planets[0].PosX = v;
          g.Planets[5].PosY = -v;
          g.flown().Target = 5;
      }},
-    {"gate_position", [](Game& g, double v) {
+    {"gate_position", Bound::Place, [](Game& g, double v) {
          g.SystemMarkers[0].PosY = v;
          g.SystemMarkers[0].PosX = v;
      }},
@@ -98,7 +106,7 @@ class FarObjects : public ::testing::TestWithParam<FarCase> {};
 
 TEST_P(FarObjects, AreDrawnShownAndPickedWithoutOverflow)
 {
-    for (const double v : kFar) {
+    for (const double v : FarValues(GetParam().kind)) {
         SCOPED_TRACE(v);
         RecordingUi ui;
         auto g = test::MakeGame();
