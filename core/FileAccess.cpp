@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +142,16 @@ QString WriteAll(int fd, const QByteArray& bytes)
 
 } // namespace
 
+bool TryLockWrittenFile(int fd)
+{
+    int result = 0;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    // A file system without locks writes and cleans up as if there were none.
+    return result == 0 || errno != EWOULDBLOCK;
+}
+
 QString ReplaceFile(const QString& path, const QByteArray& bytes)
 {
     if (KindOfFile(path) == FileKind::Other)
@@ -165,13 +176,28 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes)
         fd = ::open(NativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return SystemError(errno);
+        // The lock tells the clean-ups of other copies of the game that the
+        // file is being written. One that came between the creation and the
+        // lock holds the lock, or has removed the file already: a new name.
+        struct stat created {};
+        if (fd >= 0 && (!TryLockWrittenFile(fd) || ::fstat(fd, &created) != 0 || created.st_nlink == 0)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return SystemError(EEXIST);
 
+    // The lock stays on until the rename is done: the written descriptor is
+    // closed (and its close checked) before the rename, while a second
+    // descriptor of the same opening keeps the lock until after it.
+    int lockHolder = -1;
     const auto fail = [&](const QString& why) {
-        ::close(fd);
         ::unlink(NativePath(temporary).constData());
+        if (fd >= 0)
+            ::close(fd);
+        if (lockHolder >= 0)
+            ::close(lockHolder);
         return why;
     };
     // The new file keeps the old one's permissions.
@@ -181,16 +207,16 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes)
         return fail(why);
     if (::fsync(fd) != 0)
         return fail(SystemError(errno));
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(NativePath(temporary).constData());
-        return SystemError(error);
-    }
-    if (::rename(NativePath(temporary).constData(), NativePath(target).constData()) != 0) {
-        const int error = errno;
-        ::unlink(NativePath(temporary).constData());
-        return SystemError(error);
-    }
+    lockHolder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lockHolder < 0)
+        return fail(SystemError(errno));
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail(SystemError(errno));
+    if (::rename(NativePath(temporary).constData(), NativePath(target).constData()) != 0)
+        return fail(SystemError(errno));
+    ::close(lockHolder);
     return {};
 }
 
@@ -208,6 +234,31 @@ QString TemporaryFileTarget(const QString& fileName)
     return fileName.mid(1, markerAt - 1);
 }
 
+namespace {
+
+// Removes the regular file unless a write holds its lock (TryLockWrittenFile),
+// holding the lock itself while it removes it. A file it cannot open stays:
+// it cannot tell whether it is being written.
+bool RemoveUnlessWritten(const QString& path)
+{
+    if (KindOfFile(path) != FileKind::Regular)
+        return false;
+    const QByteArray native = NativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Still the file under the name: not renamed to its final name meanwhile.
+    struct stat opened {};
+    struct stat named {};
+    const bool removed = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && TryLockWrittenFile(fd)
+        && ::stat(native.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino
+        && ::unlink(native.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+} // namespace
+
 int RemoveTemporaryFiles(const QString& folder, const std::function<bool(const QString& finalName)>& isTarget)
 {
     if (folder.isEmpty())
@@ -218,8 +269,7 @@ int RemoveTemporaryFiles(const QString& folder, const std::function<bool(const Q
     int removed = 0;
     for (const QString& f : dir.entryList()) {
         const QString finalName = TemporaryFileTarget(f);
-        if (!finalName.isEmpty() && isTarget(finalName) && KindOfFile(dir.filePath(f)) == FileKind::Regular
-            && dir.remove(f))
+        if (!finalName.isEmpty() && isTarget(finalName) && RemoveUnlessWritten(dir.filePath(f)))
             ++removed;
     }
     return removed;

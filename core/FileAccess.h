@@ -16,7 +16,11 @@
 // ".trip.kessave.kestrov-partial-Ab12Cd" stands in for "trip.kessave" while
 // it is written. A program killed in the middle leaves it behind; the clean-
 // up removes exactly the files of that form and nothing a player made (a
-// copy "trip.kessave.backup" stays).
+// copy "trip.kessave.backup" stays). While it is written the temporary file
+// is locked, from before its first byte until it has its final name, and the
+// clean-up passes over a locked one: a second copy of the game started in the
+// same folder leaves the first one's save alone. A killed program's lock goes
+// with it, so its leftover is removed.
 
 #include <QByteArray>
 #include <QString>
@@ -57,9 +61,19 @@ QString ReplaceFile(const QString& path, const QByteArray& bytes);
 // six letters or digits).
 QString TemporaryFileTarget(const QString& fileName);
 
+// The lock ReplaceFile holds on its temporary file while it writes it: an
+// exclusive lock of the open file (flock), which conflicts with a lock
+// through any other opening of the file, in this process or another, and
+// goes when the descriptor is closed or the process dies. Never waits. False
+// when another opening holds it; true when it is taken (or the file system
+// has no locks).
+bool TryLockWrittenFile(int fd);
+
 // Removes from the folder the temporary files that ReplaceFile left behind
-// for files whose names the predicate accepts (regular files only).
-// Returns how many were removed.
+// for files whose names the predicate accepts (regular files only), passing
+// over those still being written (locked; see TryLockWrittenFile) and those
+// it cannot open, which it cannot tell from them. Each is removed while the
+// clean-up holds its lock. Returns how many were removed.
 int RemoveTemporaryFiles(const QString& folder, const std::function<bool(const QString& finalName)>& isTarget);
 
 } // namespace kestrov

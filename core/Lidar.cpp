@@ -1,6 +1,7 @@
 #include "core/Lidar.h"
 
 #include "core/BufferDrawing.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
 #include "platform/Blit.h"
@@ -164,8 +165,8 @@ void BlitLidar(Game& g)
 
 void ShowTargetRange(Game& g, double y1, double x1, double y2, double x2)
 {
-    // The length without squaring: far points keep a finite distance.
-    const double d = std::hypot(y1 - y2, x1 - x2);
+    // Far points keep a finite distance.
+    const double d = Distance(y1, x1, y2, x2);
     constexpr QStringView pattern = u"range: ###,###,##0";
     ShowFormatted(g.Cockpit.lblRange, d, pattern);
     if (g.NavScreenOpen != False16)

@@ -25,10 +25,12 @@ struct SavedGameList {
 SavedGameList ListSavedGames(const Game& g);
 
 // ---- frmSave --------------------------------------------------------------------
-// Form_Load, before the list is filled, and the start-up (InitAppPath):
-// removes the temporary files a save leaves beside the saved games when the
-// program is killed in the middle of it (core/FileAccess.h says how they are
-// named). Returns how many.
+// Form_Load, before the list is filled, and the start-up
+// (RemoveKilledSaveLeftovers, core/Startup.h): removes the temporary files a
+// save leaves beside the saved games when the program is killed in the middle
+// of it (core/FileAccess.h says how they are named). A temporary file that a
+// running copy of the game is still writing is locked and stays. Returns how
+// many.
 int RemoveStaleSaveFiles(const Game& g);
 // "Confirm Overwrites" as the dialog loads: the stored Save_Confirm, or the
 // design value 1 (ticked) when none is stored.

@@ -49,6 +49,10 @@ void InitAppPath(Game& g, const QString& programFolder)
     if (!g.AppFolder.endsWith(QLatin1Char('/')))
         g.AppFolder += QLatin1Char('/');
     g.HelpFile = g.AppFolder + HelpFileName;
+}
+
+void RemoveKilledSaveLeftovers(const Game& g)
+{
     RemoveStaleSaveFiles(g);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's start and end as rules: the display check, the program
-// folder, the tip of the moment, the new-game screen's check and the sound
-// steps of the exit. The windows that go with them are in core/screens/App.h.
+// folder and the clean-up of a killed save's leftovers in it, the tip of the
+// moment, the new-game screen's check and the sound steps of the exit. The
+// windows that go with them are in core/screens/App.h.
 
 #include <QString>
 #include <cstdint>
@@ -27,11 +28,13 @@ bool CheckColorDepth(Game& g);
 // The help document, beside the program.
 inline const QString HelpFileName = QStringLiteral("kestrov-help.html");
 // InitAppPath: AppFolder = the program's folder with a trailing "/", and the
-// help file in it. The folder then loses the marked temporary files a save
-// killed in the middle of its writing left there (RemoveStaleSaveFiles, the
-// save dialog's clean-up), so that they go for a player who only loads as
-// well; nothing else in the folder is touched.
+// help file in it.
 void InitAppPath(Game& g, const QString& programFolder);
+// The start-up step after InitAppPath: the program folder loses the marked
+// temporary files a save killed in the middle of its writing left there
+// (RemoveStaleSaveFiles, the save dialog's clean-up), so that they go for a
+// player who only loads as well; nothing else in the folder is touched.
+void RemoveKilledSaveLeftovers(const Game& g);
 
 // ---- Tip of the moment ------------------------------------------------------------
 constexpr std::int32_t TipCount = 10;

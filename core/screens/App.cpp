@@ -74,8 +74,10 @@ void App::Main()
         quitGame();
         return;
     }
-    // The program folder and the help file.
+    // The program folder and the help file, then the leftovers of a save
+    // killed in the middle in it.
     InitAppPath(g, QCoreApplication::applicationDirPath());
+    RemoveKilledSaveLeftovers(g);
     // The splash, title centred and painted; loading it loads the menu,
     // which shows the next tip.
     screens().show(ScreenId::Splash);

@@ -1,6 +1,7 @@
 #include "core/screens/QtGameUi.h"
 
 #include "core/screens/ScreenHost.h"
+#include "core/screens/ScreenTable.h"
 #include "core/screens/Shell.h"
 
 #include <QApplication>
@@ -74,9 +75,7 @@ void QtGameUi::SetUpBox(QMessageBox& box, const QString& text, MsgButtons button
 
 namespace {
 
-enum class BoxKeys { Buttons, EscAndClickOnly };
-
-MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon, BoxKeys keys = BoxKeys::Buttons)
+MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon, ScreenKeys keys = ScreenKeys::Buttons)
 {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
@@ -84,7 +83,7 @@ MsgResult ShowBox(const QString& text, MsgButtons buttons, MsgIcon icon, BoxKeys
     const QPointer<QWidget> under = owner;
     QMessageBox box(owner);
     QtGameUi::SetUpBox(box, text, buttons, icon);
-    if (keys == BoxKeys::EscAndClickOnly)
+    if (keys == ScreenKeys::EscAndClickOnly)
         KeepButtonsOffTheKeyboard(box);
     const int result = box.exec();
     ScreenHost::giveKeyboardBack(under);
@@ -114,7 +113,7 @@ MsgResult QtGameUi::MessageBoxWithIcon(const QString& text, MsgButtons buttons, 
 
 void QtGameUi::MessageInFlight(const QString& text)
 {
-    ShowBox(text, MsgButtons::Ok, MsgIcon::None, BoxKeys::EscAndClickOnly);
+    ShowBox(text, MsgButtons::Ok, MsgIcon::None, ScreenKeys::EscAndClickOnly);
 }
 
 void QtGameUi::OpenScreen(ScreenId screen)

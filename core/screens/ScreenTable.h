@@ -45,7 +45,7 @@ enum class ScreenModality {
     Modeless, // OpenScreen shows it and returns
 };
 
-// What a fresh key press may press on the screen.
+// What a fresh key press may press on the screen (or message box).
 enum class ScreenKeys {
     // The button with the keyboard focus takes Space, the default button Enter.
     Buttons,
@@ -54,7 +54,8 @@ enum class ScreenKeys {
     // button takes the keyboard and none is the default, so those keys press
     // nothing; Esc (its cancel) and a click act. The host makes it so
     // (ApplyScreenFrame); the help names these screens, and its test holds
-    // the two to each other.
+    // the two to each other. The message the game shows by itself in flight
+    // (GameUi::MessageInFlight) answers the same way.
     EscAndClickOnly,
 };
 

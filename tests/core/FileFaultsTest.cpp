@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -196,6 +198,37 @@ TEST_F(FileFaultsTest, OnlyTheLeftoversOfAKilledWriteAreRemoved)
     kept.sort();
     EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
     EXPECT_EQ(RemoveStaleSaveFiles(*g), 0);
+}
+
+// A temporary file that another copy of the game is still writing holds the
+// write's lock, and the clean-ups (start-up, save dialog, settings) pass over
+// it; once the lock is gone, as with a killed program, it is a leftover.
+TEST_F(FileFaultsTest, TheCleanUpsPassOverATemporaryFileStillBeingWritten)
+{
+    const QStringList written = {".trip.kessave.kestrov-partial-Ab12Cd", ".KESTROVAN.INI.kestrov-partial-q1W2e3"};
+    const QStringList leftovers = {".old.kessave.kestrov-partial-x9Y8z7", ".KESTROVAN.INI.kestrov-partial-Zz9Yy8"};
+    for (const QString& name : written + leftovers)
+        WriteFile(name, "x");
+    std::vector<std::unique_ptr<QFile>> writers;
+    for (const QString& name : written) {
+        writers.push_back(std::make_unique<QFile>(g->AppFolder + name));
+        ASSERT_TRUE(writers.back()->open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_TRUE(TryLockWrittenFile(writers.back()->handle()));
+    }
+    // A leftover merely open elsewhere (a player's viewer) still goes.
+    QFile reader(g->AppFolder + leftovers.front());
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+
+    EXPECT_EQ(RemoveStaleSaveFiles(*g), 1);
+    EXPECT_EQ(RemoveStaleSettingsFiles(*g), 1);
+    QStringList kept = written;
+    kept.sort();
+    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+
+    writers.clear();
+    EXPECT_EQ(RemoveStaleSaveFiles(*g), 1);
+    EXPECT_EQ(RemoveStaleSettingsFiles(*g), 1);
+    EXPECT_TRUE(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A write leaves no file but the one it wrote, under the name it was given.

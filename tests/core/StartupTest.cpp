@@ -77,8 +77,9 @@ TEST(AppPath, TheProgramFolderGetsATrailingSlashAndKeepsItsCase)
 }
 
 // A save killed in the middle leaves its marked temporary file beside the
-// saved games; the start-up removes it, and only it, even when the save
-// dialog is never opened again.
+// saved games; the start-up's own step after InitAppPath (which touches no
+// file) removes it, and only it, even when the save dialog is never opened
+// again.
 TEST(AppPath, TheStartUpRemovesTheLeftoversOfAKilledSaveAndNothingElse)
 {
     QTemporaryDir dir;
@@ -93,6 +94,10 @@ TEST(AppPath, TheStartUpRemovesTheLeftoversOfAKilledSaveAndNothingElse)
     }
     auto g = test::MakeGame();
     InitAppPath(*g, dir.path());
+    QStringList all = QStringList{leftover} + players;
+    all.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), all);
+    RemoveKilledSaveLeftovers(*g);
     QStringList kept = players;
     kept.sort();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
