@@ -101,9 +101,10 @@ constexpr std::int32_t MessageQueueSlots = 11; // 0..10, of which 0..5 are shown
 constexpr std::int32_t MessageLines = 6;
 constexpr std::int32_t ParticleCount = 50;
 
-// A target code of something the world has: nothing, a planet, a pod slot
-// or an enemy slot.
-constexpr bool IsTargetCode(std::int32_t t)
+// A target code that names something: nothing (or a free point), a planet,
+// a cargo pod slot or an enemy slot. Play keeps every ship's target one, and
+// the loader refuses a saved game with any other.
+constexpr bool IsValidTarget(std::int32_t t)
 {
     return t == TargetNone || (t >= 0 && t < PlanetCount) || (t >= PodTargetBase && t < PodTargetBase + PodCount)
         || (t >= EnemyTargetBase && t < EnemyTargetBase + EnemyCount);

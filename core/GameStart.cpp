@@ -11,6 +11,7 @@
 #include "flight/Catalogues.h"
 #include "flight/OwnShips.h"
 #include "flight/SpaceView.h"
+#include "flight/TargetInfo.h"
 #include "planets/Commodities.h"
 #include "planets/Economy.h"
 #include "planets/World.h"
@@ -218,21 +219,14 @@ void BuildFreshWorld(Game& g)
     ClearPresets(g);
 }
 
-// The cash labels, the full progress bar, the target. A new game starts
-// without one. A loaded game keeps a planet target, which the switch to its
-// flown ship has just shown (name and picture; the range follows at the
-// tick), on an empty target viewer. Any other target read from a saved game
-// is cleared: the loader has already turned a pod or an enemy, which the new
-// world does not have, into a free point. The destination point stays (P
-// flies there), and the switch has named it by its coordinates on the
-// cockpit's destination label ("[no target]" while the map is open).
+// The cash labels, the full progress bar and, for a new game, the target:
+// it starts without one. A loaded game's targets are taken up as the
+// cockpit appears (TakeUpLoadedTargets).
 void FinishWorld(Game& g, bool loaded)
 {
     UpdateCashDisplay(g);
     Progress(g, ProgressSteps);
-    if (loaded && IsPlanetTarget(g.flown().Target) && g.Planets.contains(g.flown().Target))
-        ClearTargetViewer(g);
-    else
+    if (!loaded)
         ClearTarget(g);
     g.GameStopped = 0;
 }
@@ -257,8 +251,8 @@ bool ReadRequestedGame(Game& g)
 }
 
 // The cockpit appears with its side panel switched off for a
-// moment; a new game's first ship gets its name, a loaded game's map the
-// name of its free point.
+// moment; a new game's first ship gets its name, a loaded game takes up its
+// targets once the map, whose unloading empties its record, is gone.
 void ShowCockpit(Game& g)
 {
     g.Cockpit.picGTSVisible = false;
@@ -276,10 +270,8 @@ void ShowCockpit(Game& g)
     g.Cockpit.picGTSVisible = true;
     g.ui().UnloadScreen(ScreenId::Splash);
     g.ui().UnloadScreen(ScreenId::Nav);
-    // The map, when it opens, names a loaded game's free point as the
-    // cockpit does (a planet target it names itself).
-    if (g.LoadRequested != False16 && g.flown().Target == TargetNone)
-        g.NavScreen.lblNAV = g.Cockpit.lblNAV;
+    if (g.LoadRequested != False16)
+        TakeUpLoadedTargets(g);
     g.LoadRequested = False16;
     g.ui().RefreshScreen(ScreenId::Cockpit);
 }
@@ -293,6 +285,25 @@ void ChooseTimingMode(Game& g)
 }
 
 } // namespace
+
+void TakeUpLoadedTargets(Game& g)
+{
+    for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
+        Ship& ship = g.Ships[i];
+        if (IsPodTarget(ship.Target) || IsEnemyTarget(ship.Target))
+            ship.Target = TargetNone; // the destination point stays
+        else if (ship.inUse() && IsPlanetTarget(ship.Target) && g.Planets.contains(ship.Target))
+            SetPlanetDestination(g, i);
+    }
+    // The flown ship's name line: the planet's name and picture (range
+    // "range: --" until the tick measures it), or the free point's
+    // coordinates without a picture or a range.
+    UpdateTargetInfo(g);
+    if (IsPlanetTarget(g.flown().Target))
+        ClearTargetViewer(g);
+    else
+        g.NavScreen.lblNAV = g.Cockpit.lblNAV; // the map, when it opens, names no free point itself
+}
 
 void SetUpNewGameWorld(Game& g)
 {

@@ -23,4 +23,21 @@ bool StartGame(Game& g);
 // cash display and a cleared target. Does not read a saved game.
 void SetUpNewGameWorld(Game& g);
 
+// The targets of a loaded game, taken up once the switch to its flown ship
+// has placed the world (the game start does it as the cockpit appears). The
+// file keeps each ship's target and destination point as they were saved;
+// here they become what a pick makes of them in this world:
+// - a planet target (of a ship in use) is picked again: its destination
+//   point is recomputed (SetPlanetDestination: the flown ship's point depends
+//   on the view, whose size the options may have changed since the save, and
+//   the file's point counts for nothing); for the flown ship the cockpit
+//   shows the planet's name and picture on an empty target viewer, and its
+//   range from the next tick on;
+// - a pod or an enemy target (neither is saved, and the new world has pods
+//   and enemies of its own) becomes a free point (TargetNone) whose
+//   destination point stays, so P flies there; the flown ship's is named by
+//   its coordinates on the cockpit's destination label and on the map's
+//   alike.
+void TakeUpLoadedTargets(Game& g);
+
 } // namespace kestrov

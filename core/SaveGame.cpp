@@ -344,7 +344,10 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     const QString owner = Of("ship", i);
     auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
 
-    c.fail(!IsTargetCode(ship.Target), [&] { return owner + QStringLiteral(" target %1 is no target").arg(ship.Target); });
+    // A pod or an enemy target is a sound code: the game start makes a free
+    // point of it (TakeUpLoadedTargets, core/GameStart.h).
+    c.fail(!IsValidTarget(ship.Target),
+           [&] { return owner + QStringLiteral(" target %1 is no target").arg(ship.Target); });
     c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
     c.range(ship.Pilot, -1, s.Pilots.ub(), name("pilot"));
     c.range(ship.Heading, 0, HeadingCount, name("heading"));
@@ -519,12 +522,6 @@ QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bo
         return QStringLiteral("the file asks for more memory than there is");
     }
 
-    // A ship that was after a pod or an enemy flies on without a target: the
-    // pods and enemies of the new world are not those of the saved one.
-    for (Ship& ship : out.Ships) {
-        if (IsPodTarget(ship.Target) || IsEnemyTarget(ship.Target))
-            ship.Target = TargetNone;
-    }
     return CheckSavedGame(out, g);
 }
 

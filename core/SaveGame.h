@@ -153,9 +153,11 @@ struct LoadResult {
 
 // Reads a whole file into out and checks it against the running (freshly
 // built) world: every count within the file and the limits above, CurShip a
-// ship in use, every index inside its table, every number finite and sane.
-// Pod and enemy targets are cleared to TargetNone. out is
-// only meaningful when the result is Loaded.
+// ship in use, every index inside its table, every number finite and sane,
+// every ship's target a valid code (IsValidTarget, core/Codes.h). The targets
+// and destination points are kept as the file has them (the game start takes
+// them up: TakeUpLoadedTargets, core/GameStart.h). out is only meaningful
+// when the result is Loaded.
 LoadResult DecodeSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out);
 
 // Puts a checked SavedGame into the running world. The fields the file does
@@ -165,8 +167,11 @@ void ApplySavedGame(Game& g, SavedGame&& saved);
 // Reads the file AppFolder & LoadFileName over the world that the game start
 // has just built. On success the message queue gets "[date] Game Loaded..."
 // (not the news log), and the caller then switches to the saved flown ship
-// (SwitchToShip(CurShip)). On failure nothing of the world has changed and
-// the caller shows the message; a damaged file starts no game.
+// (SwitchToShip(CurShip)) and takes up the ships' targets, which the file
+// holds as they were saved (TakeUpLoadedTargets, core/GameStart.h: a planet
+// target picked again, a pod or an enemy target made a free point). On
+// failure nothing of the world has changed and the caller shows the message;
+// a damaged file starts no game.
 LoadResult LoadGame(Game& g);
 
 // ---- The load dialog ------------------------------------------------------------

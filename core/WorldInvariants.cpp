@@ -82,7 +82,7 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
     c.range(s.Model, 0, g.ShipModels.ub(), [&] { return owner() + QStringLiteral(" model"); });
     c.range(s.Weapon, 0, g.Weapons.ub(), [&] { return owner() + QStringLiteral(" weapon"); });
     c.range(s.Heading, 1, 48, [&] { return owner() + QStringLiteral(" heading"); });
-    c.fail(!IsTargetCode(s.Target), [&] { return owner() + QStringLiteral(" target %1 is no target").arg(s.Target); });
+    c.fail(!IsValidTarget(s.Target), [&] { return owner() + QStringLiteral(" target %1 is no target").arg(s.Target); });
     c.fail(s.CargoUB != s.Cargo.ub(), [&] {
         return owner() + QStringLiteral(" hold bound %1 differs from its %2 slots").arg(s.CargoUB).arg(s.Cargo.size());
     });
@@ -189,7 +189,7 @@ QStringList CheckWorldInvariants(const Game& g)
         const Shot& s = g.Shots[k];
         if (s.Active == False16)
             continue;
-        c.fail(!IsTargetCode(s.Target), [&] {
+        c.fail(!IsValidTarget(s.Target), [&] {
             return QStringLiteral("shot %1 target %2 is no target").arg(k).arg(s.Target);
         });
     }

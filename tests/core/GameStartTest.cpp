@@ -377,7 +377,8 @@ class LoadedTarget : public testing::TestWithParam<LoadedTargetCase> {};
 // to: the kept planet (name, picture, range from the tick on), or a free
 // point at the saved destination (its coordinates, no picture, no range),
 // which the load makes of a pod or an enemy (the new world has neither) as
-// of a free point.
+// of a free point. Another own ship with the same target keeps the planet
+// (its point the planet's) or flies on to the free point.
 TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
 {
     const LoadedTargetCase& c = GetParam();
@@ -395,11 +396,19 @@ TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
     }
     const double destY = ship.DestY;
     const double destX = ship.DestX;
+    g->Ships[1] = ship;
+    if (c.kept)
+        SetPlanetDestination(*g, 1);
     ASSERT_NO_FATAL_FAILURE(SaveAndLoad(*g));
     const Ship& flown = g->flown();
     EXPECT_EQ(flown.Target, c.kept ? 3 : TargetNone);
     EXPECT_EQ(flown.DestY, destY);
     EXPECT_EQ(flown.DestX, destX);
+    const Ship& other = g->Ships[1];
+    const AutopilotPoint otherPoint = c.kept ? PlanetPoint(*g, 3) : AutopilotPoint{destY, destX};
+    EXPECT_EQ(other.Target, flown.Target);
+    EXPECT_EQ(other.DestY, otherPoint.Y);
+    EXPECT_EQ(other.DestX, otherPoint.X);
     const QString destination = c.kept ? QStringLiteral("Vessa") : FreePointCaption(*g);
     const PictureRef picture = c.kept ? PictureRef{QStringLiteral("imlSt1"), 4} : PictureRef{};
     EXPECT_EQ(g->Cockpit.lblNAV, destination);

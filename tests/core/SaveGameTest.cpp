@@ -217,12 +217,11 @@ TEST_F(SaveGameTest, RoundTripKeepsEverySavedFieldAndTheFreshWorldsUnsavedOnes)
         Ship expected = saved->Ships[i];
         expected.CargoUpgrades = 0;
         expected.EngineValue = 0;
-        if (expected.Target >= 700)
-            expected.Target = TargetNone;
         EXPECT_EQ(g->Ships[i], expected) << "ship " << i;
     }
-    EXPECT_EQ(g->Ships[2].Target, TargetNone); // was a pod
-    EXPECT_EQ(g->Ships[3].Target, TargetNone); // was an enemy
+    // The targets as saved: the game start takes them up (TakeUpLoadedTargets).
+    EXPECT_EQ(g->Ships[2].Target, PodTargetBase + 7);
+    EXPECT_EQ(g->Ships[3].Target, EnemyTargetBase + 90);
     EXPECT_EQ(g->Ships[0].Target, 5);
     EXPECT_EQ(g->Ships[0].CargoUpgrades, 0);
     EXPECT_EQ(g->Ships[0].EngineValue, 0);
@@ -272,14 +271,8 @@ TEST_F(SaveGameTest, RoundTripKeepsEverySavedFieldAndTheFreshWorldsUnsavedOnes)
     for (const QString& line : g->NewsLog)
         EXPECT_FALSE(line.contains(QStringLiteral("Game Loaded")));
 
-    // Saved again, the loaded game gives the same file but for the cleared
-    // targets (ship 2 starts at record 119, ship 3 at record 226).
-    QByteArray again = EncodeSavedGame(*g);
-    EXPECT_EQ(test::LongAt(again, 119), TargetNone);
-    EXPECT_EQ(test::LongAt(again, 226), TargetNone);
-    test::PutLong(again, 119, PodTargetBase + 7);
-    test::PutLong(again, 226, EnemyTargetBase + 90);
-    EXPECT_EQ(again, ReadFile("trip.kessave"));
+    // Saved again, the loaded game gives the same file.
+    EXPECT_EQ(EncodeSavedGame(*g), ReadFile("trip.kessave"));
 }
 
 TEST_F(SaveGameTest, AFreshGameSavedAtOnceLoadsBackTheSame)
@@ -407,6 +400,10 @@ TEST_F(DamagedFileTest, IndicesOutsideTheirTables)
         {"cargo item", [](QByteArray& b) { test::PutLong(b, L::Ship0 + 11 + 3, 15); }},
         {"planet target", [](QByteArray& b) { test::PutLong(b, L::Ship0, 41); }},
         {"negative target", [](QByteArray& b) { test::PutLong(b, L::Ship0, -2); }},
+        {"pod target past the pods", [](QByteArray& b) { test::PutLong(b, L::Ship0, PodTargetBase + PodCount); }},
+        {"enemy target past the enemies",
+         [](QByteArray& b) { test::PutLong(b, L::Ship0, EnemyTargetBase + EnemyCount); }},
+        {"target past the codes", [](QByteArray& b) { test::PutLong(b, L::Ship0, TargetNone + 1); }},
         {"heading", [](QByteArray& b) { test::PutInteger(b, L::Ship0 + 4, 49); }},
         {"weapon", [](QByteArray& b) { test::PutLong(b, L::Ship0 + 74, 7); }},
         {"store kind", [](QByteArray& b) { test::PutLong(b, L::Planet0 + 7 + 2, 12); }},

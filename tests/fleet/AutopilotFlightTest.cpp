@@ -6,6 +6,8 @@
 #include "core/GameStart.h"
 #include "core/GameTick.h"
 #include "core/SaveGame.h"
+#include "core/Settings.h"
+#include "core/WorldInvariants.h"
 #include "flight/CockpitKeys.h"
 #include "planets/Prices.h"
 #include "platform/KeyCodes.h"
@@ -40,6 +42,50 @@ protected:
     {
         const Ship& s = g->flown();
         return Distance(150 - g->Planets[0].PosY, 150 - g->Planets[0].PosX, s.DestY, s.DestX);
+    }
+    // Saves the game as "aimed" in dir, the flown ship aimed at the home
+    // planet with its landing system on; a crafted file's destination point
+    // lies pointOffset off the planet's on both axes.
+    void SaveAimedAtHome(const QTemporaryDir& dir, double pointOffset = 0)
+    {
+        g->AppFolder = dir.path() + '/';
+        Ship& s = g->flown();
+        s.Target = 0;
+        UpdateNavVector(*g);
+        ASSERT_GT(Range(), 300);
+        s.DestY -= pointOffset;
+        s.DestX += pointOffset;
+        s.IlsOn = 1;
+        ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
+    }
+    // Starts the game "aimed" as the load dialog does.
+    void LoadAimed()
+    {
+        g->LoadFileName = QStringLiteral("aimed.kessave");
+        g->LoadRequested = True16;
+        ASSERT_TRUE(StartGame(*g));
+    }
+    // Presses P and flies until a screen opens (the landing's), each tick
+    // followed by `afterTick`; the ticks taken, MaxLandingTicks when none
+    // opened.
+    static constexpr int MaxLandingTicks = 3000;
+    template <class AfterTick>
+    int PressPAndFly(const AfterTick& afterTick)
+    {
+        ui.screens.clear();
+        Form_KeyDown(*g, vk::LetterCode('P'), 0);
+        Form_KeyUp(*g, vk::LetterCode('P'), 0);
+        EXPECT_EQ(g->flown().AutopilotOn, 1);
+        int ticks = 0;
+        for (; ticks < MaxLandingTicks && ui.screens.empty(); ++ticks) {
+            GameTick(*g);
+            afterTick();
+        }
+        return ticks;
+    }
+    int PressPAndFly()
+    {
+        return PressPAndFly([] {});
     }
 
     test::RecordingUi ui;
@@ -79,29 +125,86 @@ TEST_F(AutopilotFlight, FlownShipFliesToItsPlanetAndLands)
 TEST_F(AutopilotFlight, ALoadedGameLandsOnItsSavedPlanetTarget)
 {
     QTemporaryDir dir;
-    g->AppFolder = dir.path() + '/';
-    Ship& s = g->flown();
-    s.Target = 0;
-    UpdateNavVector(*g);
-    ASSERT_GT(Range(), 300);
-    s.IlsOn = 1;
-    ASSERT_TRUE(SaveGame(*g, QStringLiteral("aimed"), false).saved());
-
-    g->LoadFileName = QStringLiteral("aimed.kessave");
-    g->LoadRequested = True16;
-    ASSERT_TRUE(StartGame(*g));
-    ui.screens.clear();
-    Form_KeyDown(*g, vk::LetterCode('P'), 0);
-    Form_KeyUp(*g, vk::LetterCode('P'), 0);
-    ASSERT_EQ(g->flown().AutopilotOn, 1);
-    int ticks = 0;
-    for (; ticks < 3000 && ui.screens.empty(); ++ticks)
-        GameTick(*g);
-    EXPECT_LT(ticks, 3000);
+    ASSERT_NO_FATAL_FAILURE(SaveAimedAtHome(dir));
+    ASSERT_NO_FATAL_FAILURE(LoadAimed());
+    EXPECT_LT(PressPAndFly(), MaxLandingTicks);
     EXPECT_EQ(ui.screens, std::vector<ScreenId>{ScreenId::Planet});
     EXPECT_EQ(g->CurPlanet, 0);
     EXPECT_EQ(g->flown().Target, 0);
 }
+
+namespace {
+
+struct LoadedPlanetTargetCase {
+    const char* name;
+    std::int16_t lowResAtSave; // the "Low-Res Mode" option when the game is saved
+    std::int16_t lowResAtLoad; // and when it is loaded
+    double pointOffset;        // added to the saved destination points: a crafted file's
+    friend void PrintTo(const LoadedPlanetTargetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadedPlanetTarget : public AutopilotFlight, public testing::WithParamInterface<LoadedPlanetTargetCase> {};
+
+} // namespace
+
+// A game saved with planet targets, the flown ship's and another own
+// ship's, loaded in a view of another size or from a file whose points lie
+// far from those planets: each point is the one a pick of the planet gives
+// in the loaded world, the world is sound, and P lands the flown ship on its
+// planet.
+TEST_P(LoadedPlanetTarget, IsPickedAgainAndPLandsOnIt)
+{
+    const LoadedPlanetTargetCase& c = GetParam();
+    QTemporaryDir dir;
+    SetLowResBox(*g, c.lowResAtSave);
+    SetUpNewGameWorld(*g);
+    // The home planet far off across the line of the points' error, so a
+    // flight to a stale point never passes over it.
+    ShiftWorld(*g, 800, -800, WorldShift::Jump);
+    const std::int32_t savedView = g->ViewSize;
+    g->Ships[1] = g->flown();
+    Ship& other = g->Ships[1];
+    other.Name = QStringLiteral("Wren");
+    other.Target = 5;
+    SetPlanetDestination(*g, 1);
+    other.DestY += c.pointOffset;
+    other.DestX -= c.pointOffset;
+    ASSERT_NO_FATAL_FAILURE(SaveAimedAtHome(dir, c.pointOffset));
+
+    SetLowResBox(*g, c.lowResAtLoad);
+    ASSERT_NO_FATAL_FAILURE(LoadAimed());
+    EXPECT_EQ(g->ViewSize != savedView, c.lowResAtSave != c.lowResAtLoad);
+    Ship& flown = g->flown();
+    ASSERT_EQ(flown.Target, 0);
+    const double loadedY = flown.DestY;
+    const double loadedX = flown.DestX;
+    UpdateNavVector(*g); // the point a pick gives
+    EXPECT_EQ(loadedY, flown.DestY);
+    EXPECT_EQ(loadedX, flown.DestX);
+    flown.DestY = loadedY; // P flies to the loaded point
+    flown.DestX = loadedX;
+    ASSERT_EQ(g->Ships[1].Target, 5);
+    const AutopilotPoint picked = PlanetPoint(*g, 5);
+    EXPECT_EQ(g->Ships[1].DestY, picked.Y);
+    EXPECT_EQ(g->Ships[1].DestX, picked.X);
+    EXPECT_EQ(CheckWorldInvariants(*g).join('\n').toStdString(), "");
+
+    QString broken;
+    const int ticks = PressPAndFly([&] {
+        if (broken.isEmpty())
+            broken = CheckWorldInvariants(*g).join('\n');
+    });
+    EXPECT_LT(ticks, MaxLandingTicks) << "speed " << flown.Speed << ", range " << Range();
+    EXPECT_EQ(ui.screens, std::vector<ScreenId>{ScreenId::Planet});
+    EXPECT_EQ(g->CurPlanet, 0);
+    EXPECT_EQ(broken.toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, LoadedPlanetTarget, testing::Values(
+    LoadedPlanetTargetCase{"view_600_loaded_in_400", 0, 1, 0},
+    LoadedPlanetTargetCase{"view_400_loaded_in_600", 1, 0, 0},
+    LoadedPlanetTargetCase{"points_far_from_the_planets", 0, 0, 4000}),
+    [](const testing::TestParamInfo<LoadedPlanetTargetCase>& info) { return std::string(info.param.name); });
 
 // A routed flown ship trades at its waypoint planet without a screen and
 // flies on to the next waypoint.

@@ -223,6 +223,7 @@ private:
             std::exit(1);
         }
         SwitchToShip(g, g.CurShip);
+        TakeUpLoadedTargets(g);
         g.GameStopped = 0;
         ++loads;
     }
