@@ -153,8 +153,9 @@ struct LoadResult {
 
 // Reads a whole file into out and checks it against the running (freshly
 // built) world: every count within the file and the limits above, CurShip a
-// ship in use, every index inside its table, every number finite and sane,
-// every ship's target a valid code (IsValidTarget, core/Codes.h). The targets
+// ship in use, every index inside its table, every number within its kind's
+// bound (core/WorldBounds.h), every ship's target a valid code
+// (IsValidTarget, core/Codes.h). The targets
 // and destination points are kept as the file has them (the game start takes
 // them up: TakeUpLoadedTargets, core/GameStart.h). out is only meaningful
 // when the result is Loaded.

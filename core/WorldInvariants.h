@@ -1,9 +1,12 @@
 #pragma once
 // What must hold of a running world between two ticks, whatever the player
 // did: every index inside its table, the links between pilots and ships
-// both ways, money, fuel and positions finite, no slot half freed. The soak
-// (tools/soak) checks it after every tick; a world that breaks it is a fault
-// of the rules, never of the player.
+// both ways, no slot half freed, a planet target's point where a pick puts
+// it, and everything the save holds savable by the save's own check
+// (CheckSavableWorld: every number within its kind's bound), the pods' and
+// enemies' places and velocities within theirs. The soak (tools/soak), the
+// tests and the fuzz targets check it after every tick; a world that
+// breaks it is a fault of the rules, never of the player.
 
 #include <QStringList>
 #include <cstdint>

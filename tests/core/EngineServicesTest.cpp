@@ -1,10 +1,12 @@
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/WorldBounds.h"
 #include "resources/Pictures.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace kestrov;
@@ -109,6 +111,67 @@ TEST(ShiftWorld, AChangeOfShipMovesEveryShipAndTheEnemyShotsButNotTheStars)
     EXPECT_EQ(g->PodY[3], 33);
     EXPECT_EQ(g->Shots[4].PosY, 12);
     EXPECT_EQ(g->StarY[0], 77);
+}
+
+// The edge of the world: the planets and gates move together as far as the
+// places' bound lets all of them, so they keep their places among
+// themselves wherever the world is moved; what moves on its own stops at
+// the bound by itself.
+TEST(ShiftWorld, ThePlanetsAndGatesKeepTheirGeometryAtTheEdgeOfTheWorld)
+{
+    struct Case {
+        const char* name;
+        double near; // where the planets lie
+        double move; // the shift, or the flown ship's velocity
+        bool drift;  // by the tick's drift (else a change of ship)
+    };
+    const Case cases[] = {
+        {"taking the helm of a ship twice the bound away", -PlaceLimit + 5000, 2 * PlaceLimit, false},
+        {"the other way", PlaceLimit - 5000, -2 * PlaceLimit, false},
+        {"flying out past the edge", PlaceLimit - 5000, VelocityLimit, true},
+        {"flying out past the other edge", -PlaceLimit + 5000, -VelocityLimit, true},
+        {"well inside", 1e6, 1e5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = SmallWorld();
+        for (std::int32_t i = 0; i < PlanetCount; ++i) {
+            g->Planets[i].Active = 1;
+            g->Planets[i].PosY = c.near - 37.0 * i;
+            g->Planets[i].PosX = c.near + 61.0 * (i % 7);
+        }
+        g->SystemMarkers[2].Frame = 1;
+        g->SystemMarkers[2].PosY = c.near - 11;
+        g->SystemMarkers[2].PosX = c.near + 13;
+        g->Enemies[4].PosY = c.near;
+        const auto before = g->Planets;
+        const double gateY = g->SystemMarkers[2].PosY - g->Planets[0].PosY;
+
+        if (c.drift) {
+            g->flown().VelY = g->flown().VelX = c.move;
+            KeepTheWorldInside(*g);
+            for (Planet& p : g->Planets) {
+                p.PosY += g->flown().VelY;
+                p.PosX += g->flown().VelX;
+            }
+            // A velocity that stays inside is kept as it was.
+            EXPECT_EQ(g->flown().VelY == c.move, std::fabs(c.near) + std::fabs(c.move) < PlaceLimit);
+        } else {
+            ShiftWorld(*g, c.move, c.move, WorldShift::ShipChange);
+            EXPECT_TRUE(IsWithin(Bound::Place, g->Enemies[4].PosY));
+            EXPECT_TRUE(IsWithin(Bound::Place, g->Ships[0].PosY));
+        }
+        const double dy = g->Planets[0].PosY - before[0].PosY;
+        const double dx = g->Planets[0].PosX - before[0].PosX;
+        for (std::int32_t i = 0; i < PlanetCount; ++i) {
+            EXPECT_TRUE(IsWithin(Bound::Place, g->Planets[i].PosY)) << i;
+            EXPECT_TRUE(IsWithin(Bound::Place, g->Planets[i].PosX)) << i;
+            EXPECT_NEAR(g->Planets[i].PosY - before[i].PosY, dy, 0.25) << i;
+            EXPECT_NEAR(g->Planets[i].PosX - before[i].PosX, dx, 0.25) << i;
+        }
+        if (!c.drift)
+            EXPECT_NEAR(g->SystemMarkers[2].PosY - g->Planets[0].PosY, gateY, 0.25);
+    }
 }
 
 TEST(UpdateNavVector, PlanetOffsetFromHomePlusFixedOffsets)
