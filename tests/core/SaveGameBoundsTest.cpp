@@ -325,7 +325,9 @@ TEST_P(SavedNumberBounds, PlaysOnAndSavesAgainOrIsRefusedWithItsReason)
         return;
     }
 
-    // A game month: 30 days of 160 ticks.
+    // A hit at once (the shields first, the hull the rest), then a game
+    // month: 30 days of 160 ticks.
+    TakeDamage(g.flown(), 12);
     QString broken;
     const bool played = [&] {
         if (!Fly(g, 1200, false, broken))
@@ -338,7 +340,6 @@ TEST_P(SavedNumberBounds, PlaysOnAndSavesAgainOrIsRefusedWithItsReason)
             SwitchToShip(g, 0);
         LandOnPlanet(g, 3);
         LaunchFromPlanet(g);
-        TakeDamage(g.flown(), 12);
         return Fly(g, 2400, false, broken);
     }();
     EXPECT_TRUE(broken.isEmpty()) << broken.toStdString();
