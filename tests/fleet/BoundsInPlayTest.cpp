@@ -34,16 +34,6 @@ struct Step {
 
 void PrintTo(const Step& s, std::ostream* os) { *os << s.name; }
 
-// A second own ship, on no route, beside the flown one.
-Ship& SecondShip(Game& g)
-{
-    g.Ships.redimPreserve(1);
-    g.Ships[1] = g.Ships[0];
-    g.Ships[1].Heading = 13;
-    g.Ships[1].Route.Running = False16;
-    return g.Ships[1];
-}
-
 const Step kSteps[] = {
     {"a_pod_drifting_out",
      [](Game& g, double s) {
@@ -84,7 +74,7 @@ const Step kSteps[] = {
      }},
     {"the_autopilot_matching_a_target_velocity_at_the_bound",
      [](Game& g, double s) {
-         Ship& other = SecondShip(g);
+         Ship& other = test::SecondShip(g);
          other.Target = TargetNone;
          other.AutopilotOn = 1;
          other.VelY = other.VelX = -s * (VelocityLimit - 0.5);

@@ -62,21 +62,11 @@ void TargetedPod(Game& g, double y, double x)
     g.flown().Target = PodTargetBase + 0;
 }
 
-// A second own ship, flown by nobody, beside the flown one.
-Ship& SecondShip(Game& g)
-{
-    g.Ships.redimPreserve(2);
-    g.Ships[1] = g.Ships[0];
-    g.Ships[1].Heading = 13;
-    g.Ships[1].Route.Running = False16;
-    return g.Ships[1];
-}
-
 const FarCase kCases[] = {
     {"flown_ship_velocity", Bound::Velocity, [](Game& g, double v) { g.flown().VelY = v; g.flown().VelX = -v; }},
     {"flown_ship_position", Bound::Place, [](Game& g, double v) { g.flown().PosY = v; g.flown().PosX = v; }},
-    {"other_ship_position", Bound::Place, [](Game& g, double v) { Ship& s = SecondShip(g); s.PosY = v; s.PosX = -v; }},
-    {"other_ship_velocity", Bound::Velocity, [](Game& g, double v) { Ship& s = SecondShip(g); s.VelY = v; s.VelX = v; }},
+    {"other_ship_position", Bound::Place, [](Game& g, double v) { Ship& s = test::SecondShip(g); s.PosY = v; s.PosX = -v; }},
+    {"other_ship_velocity", Bound::Velocity, [](Game& g, double v) { Ship& s = test::SecondShip(g); s.VelY = v; s.VelX = v; }},
     {"enemy_position", Bound::Place, [](Game& g, double v) { TargetedEnemy(g, v, v); }},
     {"enemy_velocity", Bound::Velocity, [](Game& g, double v) {
          TargetedEnemy(g, 300, 300);

@@ -26,4 +26,15 @@ inline ScriptedRandom& Script(Game& g)
     return dynamic_cast<ScriptedRandom&>(g.rng());
 }
 
+// A second own ship in slot 1, flown by nobody and on no route, beside the
+// flown ship 0 (a copy of it), and a free slot 2 after it.
+inline Ship& SecondShip(Game& g)
+{
+    g.Ships.redimPreserve(2);
+    g.Ships[1] = g.Ships[0];
+    g.Ships[1].Heading = 13;
+    g.Ships[1].Route.Running = False16;
+    return g.Ships[1];
+}
+
 } // namespace kestrov::test
