@@ -1,5 +1,6 @@
 #include "flight/EnemyShots.h"
 
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Headings.h"
 #include "core/Lidar.h"
