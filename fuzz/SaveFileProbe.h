@@ -24,9 +24,12 @@
 //
 // The second probe (PlaySaveFile, of fuzz/play_fuzzer.cpp) starts a new game
 // with the file as the game start does and flies it: a cycle of ticks with
-// the map closed and one with it open, then the save. Its promise: a world
-// the game start accepts plays on and saves again, with no number of the
-// tick overflowing (the sanitizers watch every conversion).
+// the map closed, in which a game day comes, then, at the helm of another
+// ship of the fleet when there is one, a cycle with the map open, and back at
+// the helm of the first ship, the save. Its promises: a world the game start
+// accepts keeps the world check (CheckWorldInvariants) after every tick,
+// plays on and saves again, with no number of the tick overflowing (the
+// sanitizers watch every conversion).
 #include "core/CargoHold.h"
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
@@ -36,7 +39,10 @@
 #include "core/Random.h"
 #include "core/RecordFile.h"
 #include "core/SaveGame.h"
+#include "core/WorldBounds.h"
+#include "core/WorldInvariants.h"
 #include "flight/NavScreen.h"
+#include "flight/OwnShips.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -45,7 +51,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kestrov::fuzz {
 
@@ -148,13 +157,30 @@ inline QString ProbeSaveFile(const QByteArray& bytes, const Game& fresh, Game& s
 // The ticks a loaded world is flown, each way: one whole cycle of the tick
 // phases (the lidar, the range and the dashboard each get their turn).
 constexpr int PlayedTicks = TickPhases;
+// The tick of the first cycle on which a game day comes (the economy, the
+// engine news, the payroll day): the probe sets the day's countdown so,
+// rather than fly a whole day of ticks.
+constexpr int DayTick = PlayedTicks / 2;
+
+// The first ship in use other than the flown one; -1 when there is none.
+inline std::int16_t OtherShipInUse(const Game& g)
+{
+    for (std::int32_t i = 0; i <= g.Ships.ub(); ++i) {
+        if (i != g.CurShip && g.Ships[i].inUse())
+            return static_cast<std::int16_t>(i);
+    }
+    return -1;
+}
 
 // Starts a new game with the file as the game start does (over the new
 // world, taking the helm of the saved flown ship), in the program folder
 // folder, with ui answering; flies it PlayedTicks ticks with the map closed
-// and as many with it open, and saves it. Returns the broken promise, or an
-// empty text when the file was refused or all held; saved (when given) tells
-// whether the played world was saved.
+// (a game day among them), takes the helm of another ship in use (when there
+// is one) and flies as many ticks with the map open, takes the helm of the
+// first ship back (when it is still in use) and saves. The world check runs
+// after every tick. Returns the broken promise, or an empty text when the
+// file was refused, the game ended (its last ship lost) or all held; saved
+// (when given) tells whether the played world was saved.
 inline QString PlaySaveFile(const QByteArray& bytes, const QString& folder, GameUi& ui, const QString& fileName,
                             bool* saved = nullptr)
 {
@@ -178,14 +204,41 @@ inline QString PlaySaveFile(const QByteArray& bytes, const QString& folder, Game
     if (!StartGame(g))
         return done({});
     LayoutNavMap(g, 300, 200);
-    for (const bool mapOpen : {false, true}) {
+    g.DayCountdown = DayTick;
+    const std::int16_t first = g.CurShip;
+
+    // Flies a cycle; false when the game ended or the world check failed
+    // (broken says how).
+    QString broken;
+    int tick = 0;
+    const auto fly = [&](bool mapOpen) {
         g.NavScreenOpen = mapOpen ? True16 : False16;
-        for (int tick = 0; tick < PlayedTicks; ++tick) {
+        for (int t = 0; t < PlayedTicks; ++t) {
+            ++tick;
+            const std::int16_t flown = g.CurShip;
             GameTick(g);
             if (g.GameStopped == 1)
-                return done({}); // the game ended (its last ship lost): nothing to save
+                return false; // the game ended (its last ship lost): nothing to save
+            const QStringList problems = CheckWorldInvariants(g);
+            if (!problems.isEmpty()) {
+                broken = QStringLiteral("the world check fails after tick %1 (ship %2 flown, the map %3): %4")
+                             .arg(tick)
+                             .arg(flown)
+                             .arg(mapOpen ? QStringLiteral("open") : QStringLiteral("closed"), problems.front());
+                return false;
+            }
         }
-    }
+        return true;
+    };
+    if (!fly(false))
+        return done(broken);
+    if (const std::int16_t other = OtherShipInUse(g); other >= 0)
+        SwitchToShip(g, other);
+    if (!fly(true))
+        return done(broken);
+    if (g.CurShip != first && g.Ships.contains(first) && g.Ships[first].inUse())
+        SwitchToShip(g, first);
+
     const SaveResult result = SaveGame(g, QStringLiteral("played"), false);
     if (!result.saved())
         return done(QStringLiteral("a loaded world cannot be saved once played: %1").arg(result.message));

@@ -1,10 +1,12 @@
 // Fuzz target of playing a saved game (libFuzzer): whatever bytes a
 // ".kessave" file holds, the game start either refuses them with a message
-// or starts a game that flies a cycle of ticks with the map closed and one
-// with it open and then saves (PlaySaveFile, fuzz/SaveFileProbe.h). Built
-// only with -DKESTROV_BUILD_FUZZ=ON and clang (cmake/fuzz.cmake), over the
-// same corpus as the load target; the normal test suite replays fuzz/corpus
-// through the same probe.
+// or starts a game that flies a cycle of ticks with the map closed (a game
+// day among them) and, at the helm of another ship of the fleet when there
+// is one, a cycle with the map open, keeping the world check after every
+// tick, and then saves (PlaySaveFile, fuzz/SaveFileProbe.h). Built only with
+// -DKESTROV_BUILD_FUZZ=ON and clang (cmake/fuzz.cmake), over the same corpus
+// as the load target; the normal test suite replays fuzz/corpus through the
+// same probe.
 #include "fuzz/SaveFileProbe.h"
 
 #include "support/RecordingUi.h"

@@ -50,8 +50,10 @@ TEST(SaveCorpus, EveryInputKeepsThePromises)
     EXPECT_GE(realSaves, 8);
 }
 
-// Every input the game start accepts is flown, with the map closed and
-// open, and saved again (the play fuzz target's promise).
+// Every input the game start accepts is flown, with the map closed through
+// a game day and at the helm of another ship with it open, keeps the world
+// check after every tick, and is saved again (the play fuzz target's
+// promise).
 TEST(SaveCorpus, EveryInputTheGameStartTakesPlaysOnAndSavesAgain)
 {
     QTemporaryDir folder;
