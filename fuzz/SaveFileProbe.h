@@ -30,6 +30,9 @@
 // accepts keeps the world check (CheckWorldInvariants) after every tick,
 // plays on and saves again, with no number of the tick overflowing (the
 // sanitizers watch every conversion).
+//
+// The play target's mutator tries numbers at their bounds where the file
+// holds numbers (NumberMutation, over SaveFileLayout's types of records).
 #include "core/CargoHold.h"
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
@@ -245,6 +248,102 @@ inline QString PlaySaveFile(const QByteArray& bytes, const QString& folder, Game
     if (saved)
         *saved = true;
     return done({});
+}
+
+// ---- Numbers at their bounds (the play target's mutator) ----------------------
+
+// The input with the record at index (counted as SaveFileLayout counts them:
+// 0 is the identification, which a packed input does not hold) as write
+// makes it with a RecordWriter, in the input's own form: the record's first
+// PackedChunk bytes, its whole chunk in a packed input. An input that ends
+// inside them grows.
+template <class Write>
+QByteArray WithRecord(QByteArray input, std::int64_t index, Write write)
+{
+    RecordWriter record;
+    write(record);
+    const QByteArray value = record.bytes().left(PackedChunk);
+    const bool packed = !input.isEmpty() && input[0] == '\0';
+    const qsizetype at = packed ? 1 + (index - 1) * qsizetype(PackedChunk) : index * RecordSize;
+    if (input.size() < at + value.size())
+        input.resize(at + value.size());
+    input.replace(at, value.size(), value);
+    return input;
+}
+
+// The value there turned round (the most positive for the most negative).
+template <class T>
+T Negated(T there)
+{
+    return there == std::numeric_limits<T>::min() ? std::numeric_limits<T>::max() : T(-there);
+}
+
+// The numbers tried in a record holding there. A Double: every bound, minus
+// it and half of it, the smallest denormal, minus zero, there turned round.
+inline std::vector<double> DoubleTrials(double there)
+{
+    std::vector<double> trials{std::numeric_limits<double>::denorm_min(), -0.0, -there};
+    for (const Bound kind : AllBounds)
+        trials.insert(trials.end(), {LimitOf(kind), -LimitOf(kind), LimitOf(kind) / 2});
+    return trials;
+}
+// A Long: the ends and halves of the quantities' and the 32-bit records'
+// bounds, the least 32-bit number, 0, there turned round.
+inline std::vector<std::int32_t> LongTrials(std::int32_t there)
+{
+    std::vector<std::int32_t> trials{std::numeric_limits<std::int32_t>::min(), 0, Negated(there)};
+    for (const std::int32_t limit : {QuantityLimit, LongLimit})
+        trials.insert(trials.end(), {limit, -limit, limit / 2, -limit / 2});
+    return trials;
+}
+// A Money (its raw value): the ends of money's range and their halves, 0,
+// there turned round.
+inline std::vector<std::int64_t> MoneyTrials(std::int64_t there)
+{
+    return {Currency::MaxRaw, -Currency::MaxRaw, Currency::MaxRaw / 2, -Currency::MaxRaw / 2, 0, Negated(there)};
+}
+
+// The input with a number at a bound in one of its records of a number (a
+// Long, a Double or a Money), the record and the number chosen by rng; in
+// the input's own form (packed or the whole file). Nothing when the input
+// does not lay out as a file over the fresh world, or holds no number.
+template <class Rng>
+std::optional<QByteArray> NumberMutation(const QByteArray& input, const Game& fresh, Rng& rng)
+{
+    const QByteArray file = UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
+                                        static_cast<std::size_t>(input.size()));
+    const std::optional<std::vector<RecordType>> layout = SaveFileLayout(file, fresh);
+    if (!layout)
+        return std::nullopt;
+    std::vector<std::int64_t> numbers;
+    for (std::size_t i = 0; i < layout->size(); ++i) {
+        const RecordType type = (*layout)[i];
+        if (type == RecordType::Long || type == RecordType::Double || type == RecordType::Money)
+            numbers.push_back(static_cast<std::int64_t>(i));
+    }
+    if (numbers.empty())
+        return std::nullopt;
+    const std::int64_t index = numbers[rng() % numbers.size()];
+    const auto pick = [&rng](const auto& trials) { return trials[rng() % trials.size()]; };
+    RecordReader there(file.mid(index * RecordSize)); // the layout has read the record: it is in the file
+    switch ((*layout)[index]) {
+    case RecordType::Long: {
+        std::int32_t value = 0;
+        there.Long(value);
+        return WithRecord(input, index, [n = pick(LongTrials(value))](RecordWriter& w) { w.Long(n); });
+    }
+    case RecordType::Double: {
+        double value = 0;
+        there.Double(value);
+        return WithRecord(input, index, [n = pick(DoubleTrials(value))](RecordWriter& w) { w.Double(n); });
+    }
+    default: { // a Money
+        Currency value;
+        there.Money(value);
+        return WithRecord(input, index,
+                          [n = pick(MoneyTrials(value.raw()))](RecordWriter& w) { w.Money(Currency::fromRaw(n)); });
+    }
+    }
 }
 
 } // namespace kestrov::fuzz
