@@ -1,6 +1,8 @@
 # The fuzz targets of saved games (libFuzzer), only with
 # -DKESTROV_BUILD_FUZZ=ON and clang; the test command never builds them:
-# load_fuzzer checks the loader, play_fuzzer plays what it loads and saves it.
+# load_fuzzer checks the loader; play_fuzzer plays what it loads (a game day,
+# a change of ship, the world check after every tick) and saves it, and its
+# mutator puts numbers at their bounds into the records that hold numbers.
 #   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKESTROV_BUILD_FUZZ=ON
 #   cmake --build build-fuzz --target load_fuzzer play_fuzzer
 #   cp -r fuzz/corpus /tmp/corpus   # libFuzzer adds what it finds to the first folder

@@ -109,7 +109,7 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
     }
     // The planets and gates move together, as far as the bound lets them.
     const auto [my, mx] = FixedWorldMove(g, dy, dx);
-    ForFixedWorld(g, [&](double& py, double& px) {
+    ForFixedWorld(g, [&, my = my, mx = mx](double& py, double& px) {
         py += my;
         px += mx;
     });

@@ -20,8 +20,8 @@ namespace {
 
 // ---- The file, described once for both directions ---------------------------
 //
-// Io is RecordWriter or RecordReader; the record being transferred is const
-// when writing. Counts are written from the tables and, when reading, checked
+// Io is RecordWriter, RecordCounter or RecordReader (or LayoutReader, which
+// reads through one); the record being transferred is const when writing. Counts are written from the tables and, when reading, checked
 // against the rest of the file before a table is made for them.
 
 // A route: Count; when Count > 0 each waypoint as Action, Amount, Planet,
@@ -192,18 +192,15 @@ void TransferEngine(Io& io, E& e)
 
 // The upper bound of a growing table: written from the table, read and
 // checked, then the table is made with that many default elements.
-template <class T>
-void TransferBound(RecordReader& io, Table<T>& table, std::int32_t max, std::int64_t recordsEach, const QString& what)
+template <class Io, class T>
+void TransferBound(Io& io, T& table, std::int32_t max, std::int64_t recordsEach, const QString& what)
 {
     std::int32_t ub = table.ub();
     io.Long(ub);
-    io.expectCount(static_cast<std::int64_t>(ub) + 1, max, recordsEach, what);
-    table.redim(ub);
-}
-template <class Io, class T>
-void TransferBound(Io& io, const Table<T>& table, std::int32_t, std::int64_t, const QString&)
-{
-    io.Long(table.ub());
+    if constexpr (Io::Reading) {
+        io.expectCount(static_cast<std::int64_t>(ub) + 1, max, recordsEach, what);
+        table.redim(ub);
+    }
 }
 
 // Records 2 onwards (record 1, the identification text, is the caller's).
@@ -490,12 +487,13 @@ QString CheckSavedGame(const World& s, const Game& g)
     return c.problem();
 }
 
-// Why a file of these bytes cannot be loaded; empty when it can, with its
-// world in out. wrongVersion tells a foreign first record from damage.
-QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bool& wrongVersion)
+// Reads a file through reader (a RecordReader, or one that forwards to it)
+// into out, unchecked: why it cannot be read, empty when it was.
+// wrongVersion tells a foreign first record from damage.
+template <class Reader>
+QString ReadUnchecked(Reader& reader, const Game& g, SavedGame& out, bool& wrongVersion)
 {
     wrongVersion = false;
-    RecordReader reader(bytes);
     QString header;
     try {
         reader.String(header);
@@ -521,9 +519,65 @@ QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bo
     } catch (const std::bad_alloc&) {
         return QStringLiteral("the file asks for more memory than there is");
     }
-
-    return CheckSavedGame(out, g);
+    return {};
 }
+
+// Why a file of these bytes cannot be loaded; empty when it can, with its
+// world in out. wrongVersion tells a foreign first record from damage.
+QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bool& wrongVersion)
+{
+    RecordReader reader(bytes);
+    const QString problem = ReadUnchecked(reader, g, out, wrongVersion);
+    return problem.isEmpty() ? CheckSavedGame(out, g) : problem;
+}
+
+// Reads as a RecordReader does, noting the type of each record read.
+class LayoutReader {
+public:
+    static constexpr bool Reading = true;
+
+    explicit LayoutReader(const QByteArray& bytes) : reader_(bytes) {}
+
+    void Integer(std::int16_t& value)
+    {
+        reader_.Integer(value);
+        types.push_back(RecordType::Integer);
+    }
+    void Long(std::int32_t& value)
+    {
+        reader_.Long(value);
+        types.push_back(RecordType::Long);
+    }
+    void Double(double& value)
+    {
+        reader_.Double(value);
+        types.push_back(RecordType::Double);
+    }
+    void Money(Currency& value)
+    {
+        reader_.Money(value);
+        types.push_back(RecordType::Money);
+    }
+    void String(QString& value)
+    {
+        reader_.String(value);
+        types.push_back(RecordType::String);
+    }
+    void Slot(CargoSlot& slot)
+    {
+        reader_.Slot(slot);
+        types.push_back(RecordType::Slot);
+    }
+    void expectCount(std::int64_t count, std::int64_t max, std::int64_t recordsEach, const QString& what) const
+    {
+        reader_.expectCount(count, max, recordsEach, what);
+    }
+
+    std::vector<RecordType> types; // of the records read, in order
+
+private:
+    RecordReader reader_;
+};
 
 // Up to the first n records of a saved-game file of the program folder;
 // nothing for anything but a regular file.
@@ -553,6 +607,16 @@ QByteArray EncodeRecords(const Game& g, std::int64_t records)
 }
 
 } // namespace
+
+std::optional<std::vector<RecordType>> SaveFileLayout(const QByteArray& bytes, const Game& fresh)
+{
+    LayoutReader reader(bytes);
+    SavedGame out;
+    bool wrongVersion = false;
+    if (!ReadUnchecked(reader, fresh, out, wrongVersion).isEmpty())
+        return std::nullopt;
+    return std::move(reader.types);
+}
 
 QString CheckSavableWorld(const Game& g)
 {

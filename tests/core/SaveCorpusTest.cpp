@@ -12,7 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace kestrov {
 namespace {
@@ -50,8 +54,10 @@ TEST(SaveCorpus, EveryInputKeepsThePromises)
     EXPECT_GE(realSaves, 8);
 }
 
-// Every input the game start accepts is flown, with the map closed and
-// open, and saved again (the play fuzz target's promise).
+// Every input the game start accepts is flown, with the map closed through
+// a game day and at the helm of another ship with it open, keeps the world
+// check after every tick, and is saved again (the play fuzz target's
+// promise).
 TEST(SaveCorpus, EveryInputTheGameStartTakesPlaysOnAndSavesAgain)
 {
     QTemporaryDir folder;
@@ -126,6 +132,49 @@ TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)
     }
     SavedGame saved;
     EXPECT_TRUE(DecodeSavedGame(unpacked, *g, saved).loaded());
+}
+
+// The play target's mutator finds the numbers by the file's layout: a real
+// save lays out record for record, its date a Double after the
+// identification and the player's name; and the date written there at its
+// bound, into the whole file or the packed one, loads at either end and is
+// refused just past it.
+TEST(SaveCorpus, TheMutatorPutsANumberIntoItsRecord)
+{
+    const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
+    const QByteArray file = EncodeSavedGame(*test::MakePlayedSaveWorld(77, QStringLiteral("/nonexistent/")));
+    const std::optional<std::vector<RecordType>> layout = SaveFileLayout(file, *fresh);
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_EQ(static_cast<qsizetype>(layout->size()) * RecordSize, file.size());
+    ASSERT_GE(layout->size(), 3u);
+    EXPECT_EQ((*layout)[0], RecordType::String);
+    EXPECT_EQ((*layout)[2], RecordType::Double);
+    EXPECT_FALSE(SaveFileLayout(file.left(RecordSize * 9), *fresh).has_value()); // cut in the first ship
+
+    struct Case {
+        double date;
+        bool loads;
+    };
+    const Case cases[] = {{DateLimit, true},
+                          {-DateLimit, true},
+                          {std::nextafter(DateLimit, std::numeric_limits<double>::infinity()), false}};
+    for (const QByteArray& input : {file, fuzz::PackFile(file)}) {
+        for (const Case& c : cases) {
+            const QByteArray mutated = fuzz::WithRecord(input, 2, [&](RecordWriter& w) { w.Double(c.date); });
+            ASSERT_EQ(mutated.size(), input.size());
+            SavedGame saved;
+            const LoadResult r = DecodeSavedGame(
+                fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(mutated.constData()), mutated.size()),
+                *fresh, saved);
+            if (c.loads) {
+                EXPECT_TRUE(r.loaded()) << c.date << ": " << r.message.toStdString();
+                EXPECT_EQ(saved.GameDate, c.date);
+            } else {
+                EXPECT_TRUE(r.message.startsWith(LoadErrorPrefix + QStringLiteral("the date is not a usable number")))
+                    << r.message.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
