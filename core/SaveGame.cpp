@@ -251,7 +251,6 @@ constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
 // grow as far as their records let them, and the velocity of a target is
 // held to both ends of its record.
 constexpr std::int64_t MaxLong = LongLimit;
-constexpr std::int64_t MinLong = std::numeric_limits<std::int32_t>::min();
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
