@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <new>
 
 namespace kestrov {

@@ -143,7 +143,7 @@ TEST(ShiftWorld, ThePlanetsAndGatesKeepTheirGeometryAtTheEdgeOfTheWorld)
         g->SystemMarkers[2].Frame = 1;
         g->SystemMarkers[2].PosY = c.near - 11;
         g->SystemMarkers[2].PosX = c.near + 13;
-        g->Enemies[4].PosY = c.near;
+        g->Enemies[4].PosY = g->Enemies[4].PosX = c.near;
         const auto before = g->Planets;
         const double gateY = g->SystemMarkers[2].PosY - g->Planets[0].PosY;
 
@@ -158,8 +158,9 @@ TEST(ShiftWorld, ThePlanetsAndGatesKeepTheirGeometryAtTheEdgeOfTheWorld)
             EXPECT_EQ(g->flown().VelY == c.move, std::fabs(c.near) + std::fabs(c.move) < PlaceLimit);
         } else {
             ShiftWorld(*g, c.move, c.move, WorldShift::ShipChange);
-            EXPECT_TRUE(IsWithin(Bound::Place, g->Enemies[4].PosY));
-            EXPECT_TRUE(IsWithin(Bound::Place, g->Ships[0].PosY));
+            // What moves on its own stops at the bound by itself.
+            for (const double v : {g->Enemies[4].PosY, g->Enemies[4].PosX, g->Ships[0].PosY, g->Ships[0].PosX})
+                EXPECT_TRUE(IsWithin(Bound::Place, v)) << v;
         }
         const double dy = g->Planets[0].PosY - before[0].PosY;
         const double dx = g->Planets[0].PosX - before[0].PosX;
@@ -169,8 +170,9 @@ TEST(ShiftWorld, ThePlanetsAndGatesKeepTheirGeometryAtTheEdgeOfTheWorld)
             EXPECT_NEAR(g->Planets[i].PosY - before[i].PosY, dy, 0.25) << i;
             EXPECT_NEAR(g->Planets[i].PosX - before[i].PosX, dx, 0.25) << i;
         }
-        if (!c.drift)
+        if (!c.drift) {
             EXPECT_NEAR(g->SystemMarkers[2].PosY - g->Planets[0].PosY, gateY, 0.25);
+        }
     }
 }
 

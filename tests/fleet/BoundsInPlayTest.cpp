@@ -78,6 +78,8 @@ const Step kSteps[] = {
          other.Target = TargetNone;
          other.AutopilotOn = 1;
          other.VelY = other.VelX = -s * (VelocityLimit - 0.5);
+         // An engine strong enough that braking takes next to nothing off.
+         other.EngineThrust = LongLimit;
          other.TargetVelY = other.TargetVelX = static_cast<std::int32_t>(s * VelocityLimit);
          const AutopilotPoint at = AutopilotShipPoint(g, 1);
          other.DestY = at.Y;
