@@ -62,10 +62,17 @@ const Step kSteps[] = {
          f.VelY = f.VelX = s * VelocityLimit;
      },
      [](Game& g) {
+         // Each way from the bound, until a step leaves it.
+         Ship& f = g.flown();
+         const double at = f.VelY;
          for (const std::int32_t heading : {1, 13, 24, 36}) {
-             g.flown().Heading = heading;
-             ApplyThrust(g, 0, g.CurShip);
-             ApplyThrust(g, 1, g.CurShip);
+             for (const std::int32_t reverse : {0, 1}) {
+                 f.VelY = f.VelX = at;
+                 f.Heading = heading;
+                 ApplyThrust(g, reverse, g.CurShip);
+                 if (!IsWithin(Bound::Velocity, f.VelY) || !IsWithin(Bound::Velocity, f.VelX))
+                     return;
+             }
          }
      },
      [](const Game& g) {
