@@ -93,10 +93,11 @@ void PriceStep(Game& g, std::int16_t i)
 
 void AdvanceDate(Game& g)
 {
-    // The calendar ends at the dates' bound.
+    // The calendar ends at the dates' bound. A new year never passes it: the
+    // bound is a whole year, and the last day of a year lies below it.
     g.GameDate = HeldTo(Bound::Date, g.GameDate + 0.001);
     if (Trim(Format(g.GameDate, QStringLiteral("####.000"))).endsWith(QStringLiteral("365")))
-        g.GameDate = HeldTo(Bound::Date, Int(g.GameDate) + 1);
+        g.GameDate = Int(g.GameDate) + 1;
     g.Cockpit.lblDate = QStringLiteral("[") + Format(g.GameDate, QStringLiteral("####.000")) + QStringLiteral("]");
 }
 
