@@ -84,7 +84,7 @@ const Step kSteps[] = {
          Ship& other = test::SecondShip(g);
          other.Target = TargetNone;
          other.AutopilotOn = 1;
-         other.VelY = other.VelX = -s * (VelocityLimit - 0.5);
+         other.VelY = other.VelX = -s * (VelocityLimit - 0.1);
          // An engine strong enough that braking takes next to nothing off.
          other.EngineThrust = LongLimit;
          other.TargetVelY = other.TargetVelX = static_cast<std::int32_t>(s * VelocityLimit);
