@@ -16,11 +16,13 @@
 //    fuel and weapon charge against their own small steps).
 //  - Where a step can pass the bound, the rule that takes it holds the
 //    result to the bound (HeldTo): the drift and shift of what moves on its
-//    own, thrust, the hull's loss to a hit or the sun, the inflation's
-//    drift, the date, a sale to a market and an engine's improvement. The
-//    planets and gates keep their geometry at the edge: they move together
-//    (KeepTheWorldInside, core/EngineServices.h), never each to its own
-//    bound.
+//    own (own ships, enemies and their shots, pods), an enemy appearing
+//    beside a planet at the edge, thrust and the autopilot's matching of a
+//    target's velocity, the hull's loss to a hit or the sun, the
+//    inflation's drift, the date, a sale to a market and an engine's
+//    improvement. The planets and gates keep their geometry at the edge:
+//    they move together (KeepTheWorldInside, core/EngineServices.h), never
+//    each to its own bound.
 
 #include <cstdint>
 #include <limits>
@@ -40,8 +42,9 @@ enum class Bound {
     // planet or the flown ship) plus the view's margins of some hundred
     // pixels, so three times the places' bound; no rule sums them further.
     Destination,
-    // Velocities, pixels a tick: 1e6 after an hour of held thrust, 1e9
-    // after a month of it without a break. Thrust holds a velocity to it. A
+    // Velocities, pixels a tick (a target's velocity too, whole): 1e6 after
+    // an hour of held thrust, 1e9 after a month of it without a break.
+    // Thrust and the autopilot's matching hold a velocity to it. A
     // tick moves a thing by at most three of them (a shot's, its enemy's
     // and the flown ship's), and the autopilot's braking distance (mass
     // times a speed squared) stays far inside the doubles.
