@@ -536,36 +536,12 @@ public:
 
     explicit LayoutReader(const QByteArray& bytes) : reader_(bytes) {}
 
-    void Integer(std::int16_t& value)
-    {
-        reader_.Integer(value);
-        types.push_back(RecordType::Integer);
-    }
-    void Long(std::int32_t& value)
-    {
-        reader_.Long(value);
-        types.push_back(RecordType::Long);
-    }
-    void Double(double& value)
-    {
-        reader_.Double(value);
-        types.push_back(RecordType::Double);
-    }
-    void Money(Currency& value)
-    {
-        reader_.Money(value);
-        types.push_back(RecordType::Money);
-    }
-    void String(QString& value)
-    {
-        reader_.String(value);
-        types.push_back(RecordType::String);
-    }
-    void Slot(CargoSlot& slot)
-    {
-        reader_.Slot(slot);
-        types.push_back(RecordType::Slot);
-    }
+    void Integer(std::int16_t& value) { take(&RecordReader::Integer, value, RecordType::Integer); }
+    void Long(std::int32_t& value) { take(&RecordReader::Long, value, RecordType::Long); }
+    void Double(double& value) { take(&RecordReader::Double, value, RecordType::Double); }
+    void Money(Currency& value) { take(&RecordReader::Money, value, RecordType::Money); }
+    void String(QString& value) { take(&RecordReader::String, value, RecordType::String); }
+    void Slot(CargoSlot& slot) { take(&RecordReader::Slot, slot, RecordType::Slot); }
     void expectCount(std::int64_t count, std::int64_t max, std::int64_t recordsEach, const QString& what) const
     {
         reader_.expectCount(count, max, recordsEach, what);
@@ -574,6 +550,14 @@ public:
     std::vector<RecordType> types; // of the records read, in order
 
 private:
+    // Reads the record as the reader does and notes its type.
+    template <class T>
+    void take(void (RecordReader::*read)(T&), T& value, RecordType type)
+    {
+        (reader_.*read)(value);
+        types.push_back(type);
+    }
+
     RecordReader reader_;
 };
 
