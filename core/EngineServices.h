@@ -42,7 +42,7 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind);
 // The edge of the world: the planets and gates drift past the flown ship by
 // its velocity, so a velocity that would carry any of them past the places'
 // bound is cut to what brings them to it. The ship stops at the edge, and
-// the planets never crowd there. Called before the world drifts in a tick.
+// the planets never crowd there. The tick's step before the world drifts.
 void KeepTheWorldInside(Game& g);
 
 // A hit of that many points on the ship: its shields take it while they

@@ -1,6 +1,7 @@
 #include "core/GameTick.h"
 
 #include "core/CargoPods.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Joystick.h"
 #include "core/JumpGates.h"
@@ -135,6 +136,7 @@ constexpr TickStep TickSteps[] = {
     PhaseAndDay,
     LidarBackdrop,
     Yield,
+    KeepTheWorldInside,    // the flown ship stops at the edge of the world
     UpdatePlanets,         // the world in flight: world shift, landing, planets
     UpdateJumpGates,       //    gates and the sun
     DrawThrustExhaust,

@@ -20,8 +20,9 @@ namespace {
 // ---- The file, described once for both directions ---------------------------
 //
 // Io is RecordWriter, RecordCounter or RecordReader (or LayoutReader, which
-// reads through one); the record being transferred is const when writing. Counts are written from the tables and, when reading, checked
-// against the rest of the file before a table is made for them.
+// reads through one); the record being transferred is const when writing.
+// Counts are written from the tables and, when reading, checked against the
+// rest of the file before a table is made for them.
 
 // A route: Count; when Count > 0 each waypoint as Action, Amount, Planet,
 // Item; Current; Running. A route read with Count 0 gets no waypoint table,
@@ -241,15 +242,12 @@ void TransferWorld(Io& io, W& w)
 
 // ---- Checking a file's world ------------------------------------------------
 
-// The bounds of the numbers are core/WorldBounds.h's.
-constexpr std::int64_t MaxQuantity = QuantityLimit;
+// The bounds of the numbers are core/WorldBounds.h's: QuantityLimit for the
+// counts and amounts play does not grow on its own, LongLimit for those it
+// grows as far as their records let them (engines that the news improves
+// for ages, tanks that the outfitter enlarges).
 // Money: the game's own range, so every amount a game can hold is saved.
 constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
-// Whatever a 32-bit record holds: engines that the news improves for ages,
-// tanks that the outfitter enlarges and the speed of a ship left thrusting
-// grow as far as their records let them, and the velocity of a target is
-// held to both ends of its record.
-constexpr std::int64_t MaxLong = LongLimit;
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
@@ -279,7 +277,7 @@ public:
     template <class Name>
     void quantity(std::int64_t value, Name name)
     {
-        range(value, -MaxQuantity, MaxQuantity, name);
+        range(value, -QuantityLimit, QuantityLimit, name);
     }
     template <class Name>
     void number(double value, Bound kind, Name name)
@@ -307,19 +305,22 @@ private:
     QString problem_;
 };
 
+// The name of what is checked, made only for a problem: the world check asks
+// these checks of the running world on every tick.
 QString Of(const char* what, std::int64_t i)
 {
     return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i);
 }
 
-void CheckRoute(SavedWorldChecker& c, const Route& r, const QString& owner)
+template <class Owner>
+void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
 {
-    auto name = [&](const char* field) { return [&, field] { return owner + QStringLiteral(" route ") + QLatin1String(field); }; };
+    auto name = [&](const char* field) { return [&, field] { return owner() + QStringLiteral(" route ") + QLatin1String(field); }; };
     c.range(r.Count, 0, MaxSavedWaypoints, name("count"));
     for (std::int32_t k = 0; k < r.Count && k < r.Waypoints.size() && c.ok(); ++k) {
         const Waypoint& w = r.Waypoints[k];
         auto wp = [&](const char* field) {
-            return [&, field] { return owner + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
+            return [&, field] { return owner() + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
         };
         // Any amount and any current waypoint number a route can hold is
         // sound (the waypoint actions and the autopilot bring them into
@@ -336,13 +337,13 @@ template <class World>
 void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game& g)
 {
     const Ship& ship = s.Ships[i];
-    const QString owner = Of("ship", i);
-    auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+    const auto owner = [&] { return Of("ship", i); };
+    auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
 
     // A pod or an enemy target is a sound code: the game start makes a free
     // point of it (TakeUpLoadedTargets, core/GameStart.h).
     c.fail(!IsValidTarget(ship.Target),
-           [&] { return owner + QStringLiteral(" target %1 is no target").arg(ship.Target); });
+           [&] { return owner() + QStringLiteral(" target %1 is no target").arg(ship.Target); });
     c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
     c.range(ship.Pilot, -1, s.Pilots.ub(), name("pilot"));
     c.range(ship.Heading, 0, HeadingCount, name("heading"));
@@ -356,14 +357,14 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     for (std::int32_t k = 0; k <= ship.CargoUB && k < ship.Cargo.size() && c.ok(); ++k) {
         const CargoSlot& slot = ship.Cargo[k];
         c.fail(slot.Item != CargoEmpty && !g.Commodities.contains(slot.Item),
-               [&] { return owner + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
+               [&] { return owner() + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
         c.money(slot.PaidPrice, name("cargo price"));
     }
     c.range(ship.CargoUB, -1, MaxSavedCargoSlots - 1, name("hold size"));
     c.range(ship.IlsOn, 0, 1, name("landing system switch"));
     c.number(ship.Hull, Bound::ShipAmount, name("hull"));
     c.number(ship.Fuel, Bound::ShipAmount, name("fuel"));
-    c.range(ship.FuelCapacity, 0, MaxLong, name("fuel tank"));
+    c.range(ship.FuelCapacity, 0, LongLimit, name("fuel tank"));
     c.number(ship.PurchaseDate, Bound::Date, name("purchase date"));
     c.number(ship.Shields, Bound::ShipAmount, name("shields"));
     c.number(ship.PosX, Bound::Place, name("position"));
@@ -374,12 +375,12 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     constexpr auto MaxTargetVelocity = static_cast<std::int64_t>(VelocityLimit);
     c.range(ship.TargetVelY, -MaxTargetVelocity, MaxTargetVelocity, name("target velocity"));
     c.range(ship.TargetVelX, -MaxTargetVelocity, MaxTargetVelocity, name("target velocity"));
-    c.range(ship.Speed, 0, MaxLong, name("speed"));
+    c.range(ship.Speed, 0, LongLimit, name("speed"));
     c.range(ship.ThrustMode, ThrustOff, ThrustReverseAlt, name("thrust mode"));
     c.number(ship.WeaponCharge, Bound::ShipAmount, name("weapon charge"));
-    c.range(ship.EngineThrust, 0, MaxLong, name("engine thrust"));
+    c.range(ship.EngineThrust, 0, LongLimit, name("engine thrust"));
     // Play never makes a fuel use below zero, which would fill a tank by thrust.
-    c.range(ship.EngineFuelUse, 0, MaxQuantity, name("engine fuel use"));
+    c.range(ship.EngineFuelUse, 0, QuantityLimit, name("engine fuel use"));
     c.number(ship.Mass, Bound::Mass, name("mass"));
     if (ship.inUse() && c.ok()) {
         c.fail(!IsSavableShipMass(ship, g.ShipModels[ship.Model], s.Commodities),
@@ -405,12 +406,12 @@ QString CheckSavedGame(const World& s, const Game& g)
     for (std::int32_t i = 0; i <= s.Ships.ub() && c.ok(); ++i)
         CheckShip(c, s, i, g);
     for (std::int32_t i = 0; i < PresetCount && c.ok(); ++i)
-        CheckRoute(c, s.Presets[i], Of("preset", i + 1));
+        CheckRoute(c, s.Presets[i], [&] { return Of("preset", i + 1); });
 
     for (std::int32_t i = 0; i < PlanetCount && c.ok(); ++i) {
         const Planet& p = s.Planets[i];
-        const QString owner = Of("planet", i);
-        auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto owner = [&] { return Of("planet", i); };
+        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
         c.number(p.PosY, Bound::Place, name("position"));
         c.number(p.PosX, Bound::Place, name("position"));
         c.flag(p.IsSystemCenter, name("system centre flag"));
@@ -419,7 +420,7 @@ QString CheckSavedGame(const World& s, const Game& g)
         for (std::int32_t k = 0; k < StoresPerPlanet; ++k) {
             const Store& st = p.Stores[k];
             auto sname = [&](const char* field) {
-                return [&, field] { return owner + QStringLiteral(" store %1 %2").arg(k).arg(QLatin1String(field)); };
+                return [&, field] { return owner() + QStringLiteral(" store %1 %2").arg(k).arg(QLatin1String(field)); };
             };
             c.range(st.Picture, 1, StorePictureCount, sname("picture"));
             c.range(st.Kind, StoreEmpty, StoreKindMax, sname("kind"));
@@ -437,14 +438,14 @@ QString CheckSavedGame(const World& s, const Game& g)
 
     for (std::int32_t i = 0; i < CommodityCount && c.ok(); ++i) {
         const Commodity& cm = s.Commodities[i];
-        const QString owner = Of("commodity", i);
-        auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto owner = [&] { return Of("commodity", i); };
+        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
         for (std::int32_t k = 0; k < CommodityArraySize; ++k) {
             c.money(cm.Price[k], name("price"));
             c.fail(cm.Price[k] < Currency(0), name("price is below zero"));
             c.quantity(cm.Stock[k], name("stock"));
         }
-        c.range(cm.UnitMass, 0, MaxQuantity, name("unit mass"));
+        c.range(cm.UnitMass, 0, QuantityLimit, name("unit mass"));
         c.range(cm.Icon, 1, CommodityIconCount, name("icon"));
         c.range(cm.ProducerKind, ColonyIndustrial, ColonyMining, name("producer kind"));
     }
@@ -452,8 +453,8 @@ QString CheckSavedGame(const World& s, const Game& g)
     c.range(s.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
     for (std::int32_t i = 0; i <= s.Pilots.ub() && c.ok(); ++i) {
         const Pilot& p = s.Pilots[i];
-        const QString owner = Of("pilot", i);
-        auto name = [&](const char* field) { return [&, field] { return owner + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto owner = [&] { return Of("pilot", i); };
+        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
         c.flag(p.Active, name("hired flag"));
         c.number(p.BirthDate, Bound::Date, name("birth date"));
         c.quantity(p.Ethics, name("ethics"));
@@ -478,9 +479,9 @@ QString CheckSavedGame(const World& s, const Game& g)
     for (std::int32_t i = 0; i <= s.Engines.ub() && c.ok(); ++i) {
         const Engine& e = s.Engines[i];
         auto name = [&](const char* field) { return [&, field] { return Of("engine", i) + QLatin1Char(' ') + QLatin1String(field); }; };
-        c.range(e.Thrust, 0, MaxLong, name("thrust"));
-        c.range(e.FuelUse, 0, MaxQuantity, name("fuel use"));
-        c.range(e.PriceFactor, 0, MaxQuantity, name("price factor"));
+        c.range(e.Thrust, 0, LongLimit, name("thrust"));
+        c.range(e.FuelUse, 0, QuantityLimit, name("fuel use"));
+        c.range(e.PriceFactor, 0, QuantityLimit, name("price factor"));
     }
     return c.problem();
 }

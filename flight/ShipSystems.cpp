@@ -12,9 +12,7 @@
 #include "platform/Blit.h"
 #include "resources/Pictures.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kestrov {
 

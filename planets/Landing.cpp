@@ -1,7 +1,6 @@
 #include "planets/Landing.h"
 
 #include "core/BufferDrawing.h"
-#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
@@ -201,8 +200,6 @@ void UpdatePlanets(Game& g)
     bool navHoverTaken = false;
     if (g.NavScreenOpen == True16)
         g.NavHover = HoverNone;
-    // The world drifts past the flown ship no further than its edge.
-    KeepTheWorldInside(g);
     for (std::int32_t i = 0; i < PlanetCount; ++i) {
         if (g.Planets[i].Active == 0)
             continue;

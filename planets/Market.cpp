@@ -6,6 +6,8 @@
 #include "core/WorldBounds.h"
 #include "planets/Prices.h"
 
+#include <algorithm>
+
 namespace kestrov {
 
 bool BuyCargo(Game& g, std::int32_t item, std::int32_t qty, std::int32_t ship, std::int32_t planet, Currency price)
