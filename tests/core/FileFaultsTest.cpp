@@ -15,8 +15,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -229,6 +231,37 @@ TEST_F(FileFaultsTest, TheCleanUpsPassOverATemporaryFileStillBeingWritten)
     EXPECT_EQ(RemoveStaleSaveFiles(*g), 1);
     EXPECT_EQ(RemoveStaleSettingsFiles(*g), 1);
     EXPECT_TRUE(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A second copy of the game in the same folder cleans up (at its start, as
+// its save dialog opens) while this one saves: the save's own lock keeps its
+// temporary file, and every save succeeds. The clean-up runs back to back on
+// another thread, whose opening of the file conflicts with the save's lock as
+// another process's would.
+TEST_F(FileFaultsTest, SavesSucceedWhileAnotherCopyCleansUpTheFolder)
+{
+    std::atomic<bool> saving = true;
+    std::atomic<int> cleanUps = 0;
+    std::thread otherCopy([&] {
+        while (saving) {
+            RemoveStaleSaveFiles(*g);
+            ++cleanUps;
+        }
+    });
+    int failed = 0;
+    QString firstFailure;
+    // A hundred saves, and as many more as the other copy needs to clean up
+    // a hundred times meanwhile.
+    for (int i = 0; i < 100 || (cleanUps < 100 && i < 2000); ++i) {
+        const SaveResult result = SaveGame(*g, QStringLiteral("race"), false);
+        if (!result.saved() && failed++ == 0)
+            firstFailure = result.message;
+    }
+    saving = false;
+    otherCopy.join();
+    EXPECT_GE(cleanUps, 100);
+    EXPECT_EQ(failed, 0) << firstFailure.toStdString();
+    EXPECT_EQ(QDir(g->AppFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"race.kessave"});
 }
 
 // A write leaves no file but the one it wrote, under the name it was given.
