@@ -146,6 +146,10 @@ public:
                 return dialog && hasKeyboard(dialog);
             });
             ASSERT_TRUE(up) << "no modal screen came up";
+            // What the screen's gaining the keyboard posted (a name box
+            // selects its text once it has the focus) runs before the first
+            // key, as it does for a player.
+            QCoreApplication::processEvents();
             body(*dialog);
             if (dialog && dialog->isVisible())
                 dialog->hide();
