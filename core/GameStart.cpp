@@ -220,8 +220,8 @@ void BuildFreshWorld(Game& g)
 }
 
 // The cash labels, the full progress bar and, for a new game, the target:
-// it starts without one. A loaded game's targets are taken up as the
-// cockpit appears (TakeUpLoadedTargets).
+// it starts without one. A loaded game's flown ship takes the helm and its
+// targets are taken up as the cockpit appears (TakeHelmOfLoadedGame).
 void FinishWorld(Game& g, bool loaded)
 {
     UpdateCashDisplay(g);
@@ -246,13 +246,13 @@ bool ReadRequestedGame(Game& g)
         g.ui().ShowScreen(ScreenId::Menu);
         return false;
     }
-    SwitchToShip(g, g.CurShip);
     return true;
 }
 
 // The cockpit appears with its side panel switched off for a
-// moment; a new game's first ship gets its name, a loaded game takes up its
-// targets once the map, whose unloading empties its record, is gone.
+// moment; a new game's first ship gets its name, a loaded game's flown ship
+// takes the helm and the targets are taken up once the map, whose unloading
+// empties its record, is gone.
 void ShowCockpit(Game& g)
 {
     g.Cockpit.picGTSVisible = false;
@@ -271,7 +271,7 @@ void ShowCockpit(Game& g)
     g.ui().UnloadScreen(ScreenId::Splash);
     g.ui().UnloadScreen(ScreenId::Nav);
     if (g.LoadRequested != False16)
-        TakeUpLoadedTargets(g);
+        TakeHelmOfLoadedGame(g);
     g.LoadRequested = False16;
     g.ui().RefreshScreen(ScreenId::Cockpit);
 }
@@ -286,14 +286,20 @@ void ChooseTimingMode(Game& g)
 
 } // namespace
 
+void TakeHelmOfLoadedGame(Game& g)
+{
+    SwitchToShip(g, g.CurShip);
+    TakeUpLoadedTargets(g);
+}
+
 void TakeUpLoadedTargets(Game& g)
 {
     for (std::int32_t i = 0; i <= g.ShipsUB(); ++i) {
         Ship& ship = g.Ships[i];
         if (IsPodTarget(ship.Target) || IsEnemyTarget(ship.Target))
             ship.Target = TargetNone; // the destination point stays
-        else if (ship.inUse() && IsPlanetTarget(ship.Target) && g.Planets.contains(ship.Target))
-            SetPlanetDestination(g, i);
+        else if (i != g.CurShip && ship.inUse() && IsPlanetTarget(ship.Target) && g.Planets.contains(ship.Target))
+            SetPlanetDestination(g, i); // the flown ship's was picked at the helm
     }
     // The flown ship's name line: the planet's name and picture (range
     // "range: --" until the tick measures it), or the free point's

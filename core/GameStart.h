@@ -23,16 +23,25 @@ bool StartGame(Game& g);
 // cash display and a cleared target. Does not read a saved game.
 void SetUpNewGameWorld(Game& g);
 
-// The targets of a loaded game, taken up once the switch to its flown ship
-// has placed the world (the game start does it as the cockpit appears). The
-// file keeps each ship's target and destination point as they were saved;
-// here they become what a pick makes of them in this world:
-// - a planet target (of a ship in use) is picked again: its destination
-//   point is recomputed (SetPlanetDestination: the flown ship's point depends
-//   on the view, whose size the options may have changed since the save, and
-//   the file's point counts for nothing); for the flown ship the cockpit
-//   shows the planet's name and picture on an empty target viewer, and its
-//   range from the next tick on;
+// A loaded game made ready to fly, once its file has been applied over the
+// fresh world: the saved flown ship takes the helm (SwitchToShip: the world
+// centred on it, its picture, name, engine and pilot on the cockpit, a
+// planet target's point picked for the view the game now has), then the
+// ships' targets are taken up (TakeUpLoadedTargets). The game start runs it
+// as the cockpit appears, after the map's unloading has emptied the map's
+// record; the soak runs it after each of its loads.
+void TakeHelmOfLoadedGame(Game& g);
+
+// The targets of a loaded game, taken up once the saved flown ship has
+// taken the helm (TakeHelmOfLoadedGame). The file keeps each ship's target
+// and destination point as they were saved; here they become what a pick
+// makes of them in this world:
+// - a planet target (of a ship in use) is picked again, and the file's
+//   point counts for nothing: the flown ship's point was picked at the helm
+//   (it depends on the view, whose size the options may have changed since
+//   the save), every other ship's is recomputed here (SetPlanetDestination);
+//   for the flown ship the cockpit shows the planet's name and picture on
+//   an empty target viewer, and its range from the next tick on;
 // - a pod or an enemy target (neither is saved, and the new world has pods
 //   and enemies of its own) becomes a free point (TargetNone) whose
 //   destination point stays, so P flies there; the flown ship's is named by

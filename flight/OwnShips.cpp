@@ -1,5 +1,6 @@
 #include "flight/OwnShips.h"
 
+#include "core/Codes.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Numbers.h"
@@ -44,6 +45,11 @@ void SwitchToShip(Game& g, std::int16_t i)
     g.CurShip = i;
     next.PosX = g.ViewSize / 2.0 - HalfSpriteWhole(g, next) + 100;
     next.PosY = next.PosX;
+    // A planet target is picked again at the helm: the flown ship's point
+    // depends on the view centre it now stands at, and a point set while it
+    // was not flown, or in a view of another size, lies beside the planet.
+    if (IsPlanetTarget(next.Target) && g.Planets.contains(next.Target))
+        UpdateNavVector(g);
     UpdateTargetInfo(g);
 }
 

@@ -16,9 +16,12 @@ class Game;
 // the cockpit shows the ship's picture, name, engine and pilot, the whole
 // world (every ship slot, the enemies and their shots, the active planets
 // and the used markers) moves so that ship i's sprite centre lands where the
-// old flown ship's was, ship i is set exactly at the view centre, and the
-// target displays follow the new ship. SwitchToShip(CurShip) only re-centres
-// and refreshes.
+// old flown ship's was, ship i is set exactly at the view centre, a planet
+// target of ship i gets the destination point a pick at its helm gives
+// (UpdateNavVector), and the target displays follow the new ship. Every
+// other destination point stays as it was, the ship left's too.
+// SwitchToShip(CurShip) only re-centres, re-picks a planet target and
+// refreshes.
 void SwitchToShip(Game& g, std::int16_t i);
 
 // Closes one gap of the fleet: the last ship in use moves into the last free

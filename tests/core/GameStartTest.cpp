@@ -7,6 +7,7 @@
 #include "core/SaveGame.h"
 #include "flight/Catalogues.h"
 #include "flight/NavScreen.h"
+#include "flight/OwnShips.h"
 #include "flight/TargetInfo.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
@@ -378,7 +379,8 @@ class LoadedTarget : public testing::TestWithParam<LoadedTargetCase> {};
 // point at the saved destination (its coordinates, no picture, no range),
 // which the load makes of a pod or an enemy (the new world has neither) as
 // of a free point. Another own ship with the same target keeps the planet
-// (its point the planet's) or flies on to the free point.
+// (its point the planet's, and at its helm the one a pick there gives) or
+// flies on to the free point.
 TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
 {
     const LoadedTargetCase& c = GetParam();
@@ -431,6 +433,18 @@ TEST_P(LoadedTarget, LabelViewerAndMapShowWhereTheShipFlies)
     EXPECT_EQ(g->NavScreen.lblNAV, destination);
     EXPECT_EQ(g->NavScreen.imgTarget, picture);
     EXPECT_EQ(g->Cockpit.lblNAV, destination);
+
+    // The other ship's helm taken: its planet's point becomes the one a pick
+    // at that helm gives, a free point stays; the ship left keeps its point.
+    SwitchToShip(*g, 1);
+    const double heldY = other.DestY;
+    const double heldX = other.DestX;
+    if (c.kept)
+        UpdateNavVector(*g); // the point a pick gives
+    EXPECT_EQ(heldY, c.kept ? other.DestY : destY);
+    EXPECT_EQ(heldX, c.kept ? other.DestX : destX);
+    EXPECT_EQ(g->Ships[0].DestY, destY);
+    EXPECT_EQ(g->Ships[0].DestX, destX);
     g->setUi(nullptr);
 }
 

@@ -8,8 +8,11 @@
 #include "core/SaveGame.h"
 #include "core/Settings.h"
 #include "core/WorldInvariants.h"
+#include "fleet/Pilots.h"
 #include "flight/CockpitKeys.h"
+#include "flight/NavScreen.h"
 #include "planets/Prices.h"
+#include "planets/ShipSales.h"
 #include "platform/KeyCodes.h"
 #include "support/RecordingUi.h"
 #include "support/TestWorld.h"
@@ -205,6 +208,162 @@ INSTANTIATE_TEST_SUITE_P(SavedGames, LoadedPlanetTarget, testing::Values(
     LoadedPlanetTargetCase{"view_400_loaded_in_600", 1, 0, 0},
     LoadedPlanetTargetCase{"points_far_from_the_planets", 0, 0, 4000}),
     [](const testing::TestParamInfo<LoadedPlanetTargetCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// How the second ship came to head for its planet before its helm is taken.
+enum class TargetSetBy {
+    PickAtItsHelm, // picked on the map at its helm, which was then left
+    ShipSales,     // bought at that planet's shipyard, as a ship not flown
+    PilotsRoute,   // flown there by its pilot on a route, as a ship not flown
+};
+
+struct HelmTakenCase {
+    const char* name;
+    std::int16_t lowRes; // the "Low-Res Mode" option: 1 for the 400-pixel view
+    TargetSetBy setBy;
+    bool reloaded;       // saved and loaded before its helm is taken
+    friend void PrintTo(const HelmTakenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelmTakenOver : public AutopilotFlight, public testing::WithParamInterface<HelmTakenCase> {
+protected:
+    static constexpr std::int32_t Target = 5;
+
+    void Press(int key)
+    {
+        Form_KeyDown(*g, key, 0);
+        Form_KeyUp(*g, key, 0);
+    }
+    // A second ship in slot 1, waiting beside the flown one and heading for
+    // planet Target as the row says.
+    void GiveSecondShipItsTarget(TargetSetBy by)
+    {
+        switch (by) {
+        case TargetSetBy::PickAtItsHelm:
+            test::SecondShip(*g);
+            Press(vk::Key0 + 2);
+            ASSERT_EQ(g->CurShip, 1);
+            NavNodeClicked(*g, Target);
+            Press(vk::Key0 + 1);
+            ASSERT_EQ(g->CurShip, 0);
+            break;
+        case TargetSetBy::ShipSales:
+            // The shipyard of planet Target: the new ship waits at the view
+            // centre, beside the flown one.
+            g->Cash = Currency(1000000);
+            g->CurPlanet = Target;
+            LoadShipSales(*g);
+            ShowShipModel(*g, 0);
+            ASSERT_TRUE(BuyShip(*g));
+            break;
+        case TargetSetBy::PilotsRoute: {
+            // A pilot hired at its helm gets a route there and starts it.
+            Ship& ship = test::SecondShip(*g);
+            Press(vk::Key0 + 2);
+            LoadHiringAgency(*g);
+            ASSERT_TRUE(HirePilot(*g, 0));
+            ship.Route.Count = 2;
+            ship.Route.Waypoints.redim(1);
+            ship.Route.Waypoints[0] = Waypoint{Target, 0, 0, 0};
+            ship.Route.Waypoints[1] = Waypoint{0, 0, 0, 0};
+            ship.Route.Current = 1;
+            Press(vk::LetterCode('X'));
+            ASSERT_EQ(ship.Route.Running, True16);
+            Press(vk::Key0 + 1);
+            for (int tick = 0; tick < 11 && ship.Target != Target; ++tick)
+                GameTick(*g);
+            break;
+        }
+        }
+        ASSERT_EQ(g->Ships[1].Target, Target);
+    }
+    // The distance of the view centre from planet p's centre.
+    double FromPlanetCentre(std::int32_t p) const
+    {
+        const Planet& planet = g->Planets[p];
+        const double centre = g->ViewSize / 2.0;
+        return Distance(planet.PosY + planet.DrawSize / 2.0, planet.PosX + planet.DrawSize / 2.0, centre, centre);
+    }
+};
+
+} // namespace
+
+// A ship that takes the helm heads for its planet target where a pick at
+// its helm points, in either view, however its target was set: with the
+// landing system on and the autopilot engaged it lands on that planet (a
+// routed ship trades there and flies on), and the world stays sound.
+TEST_P(HelmTakenOver, LandsOnItsPlanet)
+{
+    const HelmTakenCase& c = GetParam();
+    QTemporaryDir dir;
+    g->AppFolder = dir.path() + '/';
+    SetLowResBox(*g, c.lowRes);
+    SetUpNewGameWorld(*g);
+    ASSERT_EQ(g->ViewSize, c.lowRes == 1 ? 400 : 600);
+    // The planet far below and right of the ships: a flight to a point above
+    // and left of it stops short of it and never passes over it.
+    const Planet& planet = g->Planets[Target];
+    ASSERT_NE(planet.Active, 0);
+    const double centre = g->ViewSize / 2.0;
+    ShiftWorld(*g, centre + 700 - planet.PosY, centre + 500 - planet.PosX, WorldShift::Jump);
+    ASSERT_NO_FATAL_FAILURE(GiveSecondShipItsTarget(c.setBy));
+    if (c.reloaded) {
+        ASSERT_TRUE(SaveGame(*g, QStringLiteral("helm"), false).saved());
+        g->LoadFileName = QStringLiteral("helm.kessave");
+        g->LoadRequested = True16;
+        ASSERT_TRUE(StartGame(*g));
+    }
+
+    Press(vk::Key0 + 2);
+    ASSERT_EQ(g->CurShip, 1);
+    ASSERT_EQ(g->flown().Target, Target);
+    Press(vk::LetterCode('L'));
+    EXPECT_EQ(g->flown().IlsOn, 1);
+    const bool routed = c.setBy == TargetSetBy::PilotsRoute;
+    if (!routed) // a pilot's route has the autopilot engaged already
+        Press(vk::LetterCode('P'));
+    EXPECT_EQ(g->flown().AutopilotOn, 1);
+
+    ui.screens.clear();
+    const std::int32_t waypoint = g->flown().Route.Current;
+    QString broken;
+    int ticks = 0;
+    for (; ticks < MaxLandingTicks && ui.screens.empty() && g->flown().Route.Current == waypoint; ++ticks) {
+        GameTick(*g);
+        if (broken.isEmpty())
+            broken = CheckWorldInvariants(*g).join('\n');
+    }
+    EXPECT_LT(ticks, MaxLandingTicks) << "speed " << g->flown().Speed;
+    EXPECT_EQ(g->CurShip, 1);
+    // Over its planet: landed there, or its waypoint there done within a
+    // route's arrival distance of its point, which lies a few pixels off
+    // the planet's centre.
+    EXPECT_LT(FromPlanetCentre(Target), RouteArrivalDistance + 10);
+    if (routed) {
+        EXPECT_TRUE(ui.screens.empty());
+        EXPECT_EQ(g->flown().Route.Current, 2);
+    } else {
+        EXPECT_EQ(ui.screens, std::vector<ScreenId>{ScreenId::Planet});
+        EXPECT_EQ(g->CurPlanet, Target);
+    }
+    EXPECT_EQ(broken.toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondShips, HelmTakenOver, testing::Values(
+    HelmTakenCase{"view_600_picked_at_its_helm", 0, TargetSetBy::PickAtItsHelm, false},
+    HelmTakenCase{"view_600_picked_at_its_helm_reloaded", 0, TargetSetBy::PickAtItsHelm, true},
+    HelmTakenCase{"view_600_bought_there", 0, TargetSetBy::ShipSales, false},
+    HelmTakenCase{"view_600_bought_there_reloaded", 0, TargetSetBy::ShipSales, true},
+    HelmTakenCase{"view_600_on_a_pilots_route", 0, TargetSetBy::PilotsRoute, false},
+    HelmTakenCase{"view_600_on_a_pilots_route_reloaded", 0, TargetSetBy::PilotsRoute, true},
+    HelmTakenCase{"view_400_picked_at_its_helm", 1, TargetSetBy::PickAtItsHelm, false},
+    HelmTakenCase{"view_400_picked_at_its_helm_reloaded", 1, TargetSetBy::PickAtItsHelm, true},
+    HelmTakenCase{"view_400_bought_there", 1, TargetSetBy::ShipSales, false},
+    HelmTakenCase{"view_400_bought_there_reloaded", 1, TargetSetBy::ShipSales, true},
+    HelmTakenCase{"view_400_on_a_pilots_route", 1, TargetSetBy::PilotsRoute, false},
+    HelmTakenCase{"view_400_on_a_pilots_route_reloaded", 1, TargetSetBy::PilotsRoute, true}),
+    [](const testing::TestParamInfo<HelmTakenCase>& info) { return std::string(info.param.name); });
 
 // A routed flown ship trades at its waypoint planet without a screen and
 // flies on to the next waypoint.

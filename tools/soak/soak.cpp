@@ -26,7 +26,6 @@
 #include "fleet/RouteEditor.h"
 #include "flight/CockpitKeys.h"
 #include "flight/Dashboard.h"
-#include "flight/OwnShips.h"
 #include "flight/JumpScreen.h"
 #include "flight/MousePicking.h"
 #include "planets/Landing.h"
@@ -222,8 +221,7 @@ private:
             std::fprintf(stderr, "soak: the saved game does not load: %s\n", qPrintable(loaded.message));
             std::exit(1);
         }
-        SwitchToShip(g, g.CurShip);
-        TakeUpLoadedTargets(g);
+        TakeHelmOfLoadedGame(g);
         g.GameStopped = 0;
         ++loads;
     }
