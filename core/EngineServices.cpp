@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace kestrov {
@@ -25,18 +24,6 @@ double Distance(double y1, double x1, double y2, double x2)
 }
 
 namespace {
-
-// The least and greatest coordinates, on one axis, of what moves with the
-// world on its own accord: the active planets and the gates in use.
-struct Extent {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    void take(double v)
-    {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-};
 
 // The part of a move that keeps every coordinate of the extent inside the
 // places' bound. Rounding is monotonic, so the move is checked on the
@@ -73,15 +60,47 @@ void ForFixedWorld(Game& g, Each each)
     }
 }
 
-// The move of (dy, dx) that the planets and gates can make together.
-std::pair<double, double> FixedWorldMove(Game& g, double dy, double dx)
+// Where the planets and gates lie.
+FixedWorldExtent MeasureFixedWorld(Game& g)
 {
-    Extent y, x;
-    ForFixedWorld(g, [&](double py, double px) {
-        y.take(py);
-        x.take(px);
+    FixedWorldExtent e;
+    ForFixedWorld(g, [&e](double py, double px) {
+        e.Y.take(py);
+        e.X.take(px);
     });
-    return {MoveInside(dy, y), MoveInside(dx, x)};
+    return e;
+}
+
+// The move of (dy, dx) that the planets and gates within the extent can
+// make together.
+std::pair<double, double> FixedWorldMove(const FixedWorldExtent& e, double dy, double dx)
+{
+    return {MoveInside(dy, e.Y), MoveInside(dx, e.X)};
+}
+
+// Within this reach (2^32 px, far past any system's thousands of pixels)
+// every planet and gate adds the flown ship's velocity itself.
+constexpr double OwnDriftReach = 4294967296.0;
+
+// One axis of the drift of a planet or gate, by the velocity v, for the
+// planets and gates that lay within the extent as the drift began. Farther
+// out each coordinate's sum would round by its own spacing, and planets on
+// either side of a power of two would drift apart; there they all take the
+// step that the coordinate farthest out takes, which is exact (the far one
+// is larger than any velocity) and which every coordinate nearer in adds
+// exactly while it keeps its power of two. Where rounding made that step
+// longer than the velocity and it would carry an end of the extent past the
+// places' bound, the far coordinate stops one spacing short instead.
+double DriftStep(const Extent& e, double v)
+{
+    const double far = std::fabs(e.low) > std::fabs(e.high) ? e.low : e.high;
+    if (!std::isfinite(far) || std::fabs(far) <= OwnDriftReach)
+        return v;
+    const double reached = far + v;
+    const double step = reached - far;
+    if (e.low + step >= -PlaceLimit && e.high + step <= PlaceLimit)
+        return step;
+    return std::nextafter(reached, far) - far;
 }
 
 } // namespace
@@ -108,7 +127,9 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
         }
     }
     // The planets and gates move together, as far as the bound lets them.
-    const auto [my, mx] = FixedWorldMove(g, dy, dx);
+    // The move is captured by name: clang 14, which builds the fuzz targets,
+    // takes no structured binding into a lambda.
+    const auto [my, mx] = FixedWorldMove(MeasureFixedWorld(g), dy, dx);
     ForFixedWorld(g, [&, my = my, mx = mx](double& py, double& px) {
         py += my;
         px += mx;
@@ -117,10 +138,18 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind)
 
 void KeepTheWorldInside(Game& g)
 {
+    g.DriftExtent = MeasureFixedWorld(g);
     Ship& ship = g.flown();
-    const auto [vy, vx] = FixedWorldMove(g, ship.VelY, ship.VelX);
+    const auto [vy, vx] = FixedWorldMove(g.DriftExtent, ship.VelY, ship.VelX);
     ship.VelY = vy;
     ship.VelX = vx;
+}
+
+void DriftWithTheWorld(Game& g, double& y, double& x)
+{
+    const Ship& ship = g.flown();
+    y += DriftStep(g.DriftExtent.Y, ship.VelY);
+    x += DriftStep(g.DriftExtent.X, ship.VelX);
 }
 
 void UpdateNavVector(Game& g)

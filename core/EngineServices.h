@@ -42,8 +42,18 @@ void ShiftWorld(Game& g, double dy, double dx, WorldShift kind);
 // The edge of the world: the planets and gates drift past the flown ship by
 // its velocity, so a velocity that would carry any of them past the places'
 // bound is cut to what brings them to it. The ship stops at the edge, and
-// the planets never crowd there. The tick's step before the world drifts.
+// the planets never crowd there. The tick's step before the world drifts:
+// it notes where the planets and gates lie (Game::DriftExtent).
 void KeepTheWorldInside(Game& g);
+
+// The drift of one planet or gate at (y, x) past the flown ship, by the
+// ship's velocity as it is now (a landing on the way stops it): every planet
+// and gate takes the same step, so however long the world drifts they keep
+// their places among themselves. While all of them lay within 2^32 px as the
+// drift began, the step is the velocity itself; farther out it is the step
+// the coordinate farthest out takes, which may differ from the velocity by
+// up to half the doubles' spacing there (an eighth of a pixel at the bound).
+void DriftWithTheWorld(Game& g, double& y, double& x);
 
 // A hit of that many points on the ship: its shields take it while they
 // are stronger, else the hull takes the rest (held to the hull's bound) and

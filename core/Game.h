@@ -26,15 +26,35 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace kestrov {
 
 class JoystickDevice;
 class WaveMixer;
+
+// The least and greatest coordinates, on one axis, of what moves with the
+// world rather than on its own accord: the active planets and the gates in
+// use. Empty (the infinities) while nothing has been taken.
+struct Extent {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    void take(double v)
+    {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+};
+
+// Where the planets and gates lie on both axes.
+struct FixedWorldExtent {
+    Extent Y, X;
+};
 
 class Game {
 public:
@@ -121,6 +141,10 @@ public:
     std::int32_t PayrollDay = 1;
     std::int32_t GameStopped = 0;  // 1 = the game has ended
     Bool16 GamePaused = False16;   // not reset
+    // Where the planets and gates lay as the last tick's drift began: the
+    // step they all take together follows from it (KeepTheWorldInside,
+    // DriftWithTheWorld, core/EngineServices.h). Empty before the first tick.
+    FixedWorldExtent DriftExtent;
 
     // ---- View -----------------------------------------------------------
     std::int32_t ViewMargin = 100;

@@ -136,7 +136,7 @@ constexpr TickStep TickSteps[] = {
     PhaseAndDay,
     LidarBackdrop,
     Yield,
-    KeepTheWorldInside,    // the flown ship stops at the edge of the world
+    KeepTheWorldInside,    // the flown ship stops at the edge of the world; where the world drifts from
     UpdatePlanets,         // the world in flight: world shift, landing, planets
     UpdateJumpGates,       //    gates and the sun
     DrawThrustExhaust,

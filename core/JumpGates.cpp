@@ -91,8 +91,7 @@ void UpdateJumpGates(Game& g)
         SystemMarker& marker = g.SystemMarkers[k];
         if (marker.Frame == 0)
             continue;
-        marker.PosY += g.flown().VelY;
-        marker.PosX += g.flown().VelX;
+        DriftWithTheWorld(g, marker.PosY, marker.PosX);
         if (!MarkerInView(g, marker))
             continue;
         if (g.TickPhase == LidarPhase && g.flown().IlsOn == 1 && MarkerIsCentred(g, marker)) {

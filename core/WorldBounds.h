@@ -22,7 +22,8 @@
 //    inflation's drift, the date, a sale to a market and an engine's
 //    improvement. The planets and gates keep their geometry at the edge:
 //    they move together (KeepTheWorldInside, core/EngineServices.h), never
-//    each to its own bound.
+//    each to its own bound, and far out the tick's drift moves them all by
+//    one step (DriftWithTheWorld), never each by its own rounding.
 
 #include <cstdint>
 #include <limits>
@@ -32,11 +33,18 @@ namespace kestrov {
 enum class Bound {
     // Places in the view's frame, pixels: ships, planets, gates, enemies
     // and their shots, cargo pods. Ordinary flight crosses a system of some
-    // thousands of pixels; an hour of held thrust with the fastest engine on
-    // the lightest hull (about 12.5 px a tick each tick) makes about 1e6 px
-    // a tick, at which 1e15 px takes 1e9 ticks, a year of play without a
-    // break. Doubles near 1e15 lie an eighth of a pixel apart, so planets
-    // some pixels apart never merge however the world is moved.
+    // thousands of pixels. Thrust held from rest with the catalogue's
+    // fastest engine on the lightest hull (12.5 to 19.5 px a tick each tick,
+    // by the heading) reaches the bound after 1e7 to 1.3e7 ticks: 47 to 59
+    // hours of play at 60 ticks a second, and at most an eleventh of that,
+    // four to five hours, with time compression (only one tick in eleven
+    // waits for the display). Doubles near 1e15 lie an eighth of a pixel
+    // apart. A shift moves the planets and gates by one amount, each sum
+    // rounding by at most half that spacing; the tick's drift moves them
+    // all by one step, which each adds exactly except where it passes a
+    // power of two, rounding there by at most half the spacing. So they
+    // keep their offsets to within about an eighth of a pixel however long
+    // the world drifts, and planets some pixels apart never merge.
     Place,
     // Destination points: a place less another (the target less the home
     // planet or the flown ship) plus the view's margins of some hundred

@@ -1,6 +1,7 @@
 #include "planets/Landing.h"
 
 #include "core/BufferDrawing.h"
+#include "core/EngineServices.h"
 #include "core/Game.h"
 #include "core/Lidar.h"
 #include "core/Numbers.h"
@@ -204,8 +205,7 @@ void UpdatePlanets(Game& g)
         if (g.Planets[i].Active == 0)
             continue;
         // The world moves past the flown ship.
-        g.Planets[i].PosY += g.flown().VelY;
-        g.Planets[i].PosX += g.flown().VelX;
+        DriftWithTheWorld(g, g.Planets[i].PosY, g.Planets[i].PosX);
         // Landing, on the lidar tick, when the planet is centred and the ship
         // may land there.
         if (g.TickPhase == LidarPhase && PlanetIsCentred(g, g.Planets[i]) && MayLand(g.flown(), i))
