@@ -50,8 +50,9 @@ enum class Bound {
     // planet or the flown ship) plus the view's margins of some hundred
     // pixels, so three times the places' bound; no rule sums them further.
     Destination,
-    // Velocities, pixels a tick (a target's velocity too, whole): 1e6 after
-    // an hour of held thrust, 1e9 after a month of it without a break.
+    // Velocities, pixels a tick (a target's velocity too, whole): some 3e6
+    // to 4e6 after an hour of held thrust (the places' note gives its
+    // rate), 1e9 after ten to fifteen days of it without a break.
     // Thrust and the autopilot's matching hold a velocity to it. A
     // tick moves a thing by at most three of them (a shot's, its enemy's
     // and the flown ship's), and the autopilot's braking distance (mass
