@@ -7,7 +7,7 @@
 // record 9 on, the five route presets, the 41 planets with their stores, the
 // system markers 0..4, the 15 commodities, PilotsUB and PayrollDay, the
 // pilots, the news log and the engine catalogue; each value in its own
-// record, in the order SaveGame.cpp writes them.
+// record, in the order core/SaveFileFormat.h describes them.
 //
 // Saving never touches the old file until the new one is complete: the file
 // is encoded, read back and checked, written to a temporary file in the same
@@ -25,8 +25,6 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 namespace kestrov {
 
@@ -176,18 +174,6 @@ void ApplySavedGame(Game& g, SavedGame&& saved);
 // failure nothing of the world has changed and the caller shows the message;
 // a damaged file starts no game.
 LoadResult LoadGame(Game& g);
-
-// ---- The layout of a file ------------------------------------------------------
-
-// The kind of value a record holds (core/RecordFile.h).
-enum class RecordType { Integer, Long, Double, Money, String, Slot };
-
-// The type of each record of a file as the loader reads it over the fresh
-// world: element i for record i + 1, so element 0 is the identification text
-// and element 2 the date. Nothing when the bytes cannot be read as a file of
-// this version; a file whose world the loader's check refuses is laid out.
-// The fuzz targets use it to try numbers where the file holds numbers.
-std::optional<std::vector<RecordType>> SaveFileLayout(const QByteArray& bytes, const Game& fresh);
 
 // ---- The load dialog ------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The fuzz corpus of saved games, replayed: every input keeps the promises
 // of fuzz/SaveFileProbe.h, the real saves among the seeds (save-*) load, and
 // the files that only an older loader took are refused with their reason.
+#include "fuzz/SaveFileLayout.h"
 #include "fuzz/SaveFileProbe.h"
 
 #include "core/Game.h"
@@ -143,13 +144,13 @@ TEST(SaveCorpus, TheMutatorPutsANumberIntoItsRecord)
 {
     const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
     const QByteArray file = EncodeSavedGame(*test::MakePlayedSaveWorld(77, QStringLiteral("/nonexistent/")));
-    const std::optional<std::vector<RecordType>> layout = SaveFileLayout(file, *fresh);
+    const std::optional<std::vector<fuzz::RecordType>> layout = fuzz::SaveFileLayout(file, *fresh);
     ASSERT_TRUE(layout.has_value());
     EXPECT_EQ(static_cast<qsizetype>(layout->size()) * RecordSize, file.size());
     ASSERT_GE(layout->size(), 3u);
-    EXPECT_EQ((*layout)[0], RecordType::String);
-    EXPECT_EQ((*layout)[2], RecordType::Double);
-    EXPECT_FALSE(SaveFileLayout(file.left(RecordSize * 9), *fresh).has_value()); // cut in the first ship
+    EXPECT_EQ((*layout)[0], fuzz::RecordType::String);
+    EXPECT_EQ((*layout)[2], fuzz::RecordType::Double);
+    EXPECT_FALSE(fuzz::SaveFileLayout(file.left(RecordSize * 9), *fresh).has_value()); // cut in the first ship
 
     struct Case {
         double date;
