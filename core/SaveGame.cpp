@@ -5,25 +5,26 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
+#include "core/RoundTripText.h"
 #include "core/SaveFileFormat.h"
 #include "core/SaveNames.h"
 #include "core/WorldBounds.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace kestrov {
 
 namespace {
 
-// ---- Checking a file's world ------------------------------------------------
+// ---- Checking the saved parts of a world ------------------------------------
 
 // The bounds of the numbers are core/WorldBounds.h's: QuantityLimit for the
 // counts and amounts play does not grow on its own, LongLimit for those it
 // grows as far as their records let them (engines that the news improves
-// for ages, tanks that the outfitter enlarges).
-// Money: the game's own range, so every amount a game can hold is saved.
-constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
+// for ages, tanks that the outfitter enlarges). Money has the game's own
+// range (Currency::Max()), so every amount a game can hold is saved.
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
@@ -32,7 +33,14 @@ constexpr std::int32_t PortraitCount = 25;      // the combined portrait list
 constexpr std::int32_t NavImageCount = 1;       // the navigation tree's node picture
 constexpr std::int32_t HeadingCount = 48;
 
-// Keeps the first problem found; the names are made only for a problem.
+// An amount of money in a reason, with all four of its decimals.
+QString MoneyText(Currency value)
+{
+    return Format(value, QStringLiteral("0.0000"));
+}
+
+// Keeps the first problem found; the names are made only for a problem, and
+// a number in a reason is the very number the world holds (RoundTripText).
 class SavedWorldChecker {
 public:
     bool ok() const { return problem_.isEmpty(); }
@@ -60,15 +68,15 @@ public:
     {
         if (ok() && !IsWithin(kind, value))
             problem_ = QStringLiteral("%1 is not a usable number: %2 is past %3 either way")
-                           .arg(name())
-                           .arg(value)
-                           .arg(LimitOf(kind));
+                           .arg(name(), RoundTripText(value), RoundTripText(LimitOf(kind)));
     }
+    // An amount within money's range and at least least.
     template <class Name>
-    void money(Currency value, Name name)
+    void money(Currency value, Name name, Currency least = Currency::Min())
     {
-        if (ok() && (value.raw() < -MaxMoneyRaw || value.raw() > MaxMoneyRaw))
-            problem_ = QStringLiteral("%1 is not a usable amount").arg(name());
+        if (ok() && (!value.inRange() || value < least))
+            problem_ = QStringLiteral("%1 is %2, not %3 to %4")
+                           .arg(name(), MoneyText(value), MoneyText(least), MoneyText(Currency::Max()));
     }
     template <class Name>
     void fail(bool failed, Name name)
@@ -88,43 +96,54 @@ QString Of(const char* what, std::int64_t i)
     return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i);
 }
 
+// The names of the fields of what owner names, each made only for a
+// problem: Fields(owner)("hull") names "ship 3 hull" when owner() is
+// "ship 3". owner must outlive the names.
+template <class Owner>
+auto Fields(const Owner& owner)
+{
+    return [&owner](const char* field) {
+        return [&owner, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); };
+    };
+}
+
 template <class Owner>
 void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
 {
-    auto name = [&](const char* field) { return [&, field] { return owner() + QStringLiteral(" route ") + QLatin1String(field); }; };
+    const auto route = [&] { return owner() + QStringLiteral(" route"); };
+    const auto name = Fields(route);
     c.range(r.Count, 0, MaxSavedWaypoints, name("count"));
     for (std::int32_t k = 0; k < r.Count && k < r.Waypoints.size() && c.ok(); ++k) {
         const Waypoint& w = r.Waypoints[k];
-        auto wp = [&](const char* field) {
-            return [&, field] { return owner() + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
-        };
+        const auto waypoint = [&] { return owner() + QStringLiteral(" waypoint %1").arg(k + 1); };
+        const auto field = Fields(waypoint);
         // Any amount and any current waypoint number a route can hold is
         // sound (the waypoint actions and the autopilot bring them into
         // range). A waypoint without an action does nothing, and may come
         // from a route row without a commodity (item -1).
-        c.range(w.Action, 0, ActionFuel, wp("action"));
-        c.range(w.Planet, 0, PlanetCount - 1, wp("planet"));
-        c.range(w.Item, w.Action == 0 ? -1 : 0, CommodityCount - 1, wp("item"));
+        c.range(w.Action, 0, ActionFuel, field("action"));
+        c.range(w.Planet, 0, PlanetCount - 1, field("planet"));
+        c.range(w.Item, w.Action == 0 ? -1 : 0, CommodityCount - 1, field("item"));
     }
     c.flag(r.Running, name("running switch"));
 }
 
 template <class World>
-void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game& g)
+void CheckShip(SavedWorldChecker& c, const World& world, std::int32_t i, const Game& catalogues)
 {
-    const Ship& ship = s.Ships[i];
+    const Ship& ship = world.Ships[i];
     const auto owner = [&] { return Of("ship", i); };
-    auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+    const auto name = Fields(owner);
 
     // A pod or an enemy target is a sound code: the game start makes a free
     // point of it (TakeUpLoadedTargets, core/GameStart.h).
     c.fail(!IsValidTarget(ship.Target),
            [&] { return owner() + QStringLiteral(" target %1 is no target").arg(ship.Target); });
     c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
-    c.range(ship.Pilot, -1, s.Pilots.ub(), name("pilot"));
+    c.range(ship.Pilot, -1, world.Pilots.ub(), name("pilot"));
     c.range(ship.Heading, 0, HeadingCount, name("heading"));
-    c.range(ship.Model, 0, g.ShipModels.ub(), name("model"));
-    c.range(ship.ShotKind, 0, g.Weapons.size(), name("shot kind"));
+    c.range(ship.Model, 0, catalogues.ShipModels.ub(), name("model"));
+    c.range(ship.ShotKind, 0, catalogues.Weapons.size(), name("shot kind"));
     c.range(ship.WantedHeading, 0, HeadingCount, name("wanted heading"));
     c.number(ship.DestY, Bound::Destination, name("destination"));
     c.number(ship.DestX, Bound::Destination, name("destination"));
@@ -132,7 +151,7 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     // reports that itself.)
     for (std::int32_t k = 0; k <= ship.CargoUB && k < ship.Cargo.size() && c.ok(); ++k) {
         const CargoSlot& slot = ship.Cargo[k];
-        c.fail(slot.Item != CargoEmpty && !g.Commodities.contains(slot.Item),
+        c.fail(slot.Item != CargoEmpty && !world.Commodities.contains(slot.Item),
                [&] { return owner() + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
         c.money(slot.PaidPrice, name("cargo price"));
     }
@@ -159,35 +178,42 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     c.range(ship.EngineFuelUse, 0, QuantityLimit, name("engine fuel use"));
     c.number(ship.Mass, Bound::Mass, name("mass"));
     if (ship.inUse() && c.ok()) {
-        c.fail(!IsSavableShipMass(ship, g.ShipModels[ship.Model], s.Commodities),
+        c.fail(!IsSavableShipMass(ship, catalogues.ShipModels[ship.Model], world.Commodities),
                name("mass is less than its hull and cargo weigh"));
     }
     CheckRoute(c, ship.Route, owner);
-    c.range(ship.Weapon, 0, g.Weapons.ub(), name("weapon"));
+    c.range(ship.Weapon, 0, catalogues.Weapons.ub(), name("weapon"));
 }
 
-// Every rule a file's world must keep, on the world read from a file
-// (SavedGame) or on the running one (Game), whose tables have the same names.
+// Every rule a file's world must keep: the loader holds the world it reads
+// from a file to them, the save the world it reads back from the file it is
+// about to write, and the world check of every tick the running world
+// (CheckSavableWorld). world holds what the file holds: a SavedGame, or the
+// running Game, whose tables have the same names. catalogues holds what the world is checked against and the file does not
+// hold: the ship models (a ship's model, the mass of its hull, the engines
+// the models are fitted with at the factory) and the weapons. A file is
+// checked against the fresh world it is read over, the running world
+// against itself.
 template <class World>
-QString CheckSavedGame(const World& s, const Game& g)
+QString CheckSavedWorld(const World& world, const Game& catalogues)
 {
     SavedWorldChecker c;
-    c.number(s.GameDate, Bound::Date, [] { return QStringLiteral("the date"); });
-    c.money(s.Cash, [] { return QStringLiteral("the cash"); });
-    c.number(s.LendingRate, Bound::Rate, [] { return QStringLiteral("the lending rate"); });
-    c.number(s.Inflation, Bound::Rate, [] { return QStringLiteral("the inflation"); });
-    c.fail(!s.Ships.contains(s.CurShip) || !s.Ships[s.CurShip].inUse(),
-           [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(s.CurShip); });
+    c.number(world.GameDate, Bound::Date, [] { return QStringLiteral("the date"); });
+    c.money(world.Cash, [] { return QStringLiteral("the cash"); });
+    c.number(world.LendingRate, Bound::Rate, [] { return QStringLiteral("the lending rate"); });
+    c.number(world.Inflation, Bound::Rate, [] { return QStringLiteral("the inflation"); });
 
-    for (std::int32_t i = 0; i <= s.Ships.ub() && c.ok(); ++i)
-        CheckShip(c, s, i, g);
+    c.fail(!world.Ships.contains(world.CurShip) || !world.Ships[world.CurShip].inUse(),
+           [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(world.CurShip); });
+    for (std::int32_t i = 0; i <= world.Ships.ub() && c.ok(); ++i)
+        CheckShip(c, world, i, catalogues);
     for (std::int32_t i = 0; i < PresetCount && c.ok(); ++i)
-        CheckRoute(c, s.Presets[i], [&] { return Of("preset", i + 1); });
+        CheckRoute(c, world.Presets[i], [&] { return Of("preset", i + 1); });
 
     for (std::int32_t i = 0; i < PlanetCount && c.ok(); ++i) {
-        const Planet& p = s.Planets[i];
+        const Planet& p = world.Planets[i];
         const auto owner = [&] { return Of("planet", i); };
-        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto name = Fields(owner);
         c.number(p.PosY, Bound::Place, name("position"));
         c.number(p.PosX, Bound::Place, name("position"));
         c.flag(p.IsSystemCenter, name("system centre flag"));
@@ -195,30 +221,29 @@ QString CheckSavedGame(const World& s, const Game& g)
         c.range(p.NavImage, 1, NavImageCount, name("map picture"));
         for (std::int32_t k = 0; k < StoresPerPlanet; ++k) {
             const Store& st = p.Stores[k];
-            auto sname = [&](const char* field) {
-                return [&, field] { return owner() + QStringLiteral(" store %1 %2").arg(k).arg(QLatin1String(field)); };
-            };
-            c.range(st.Picture, 1, StorePictureCount, sname("picture"));
-            c.range(st.Kind, StoreEmpty, StoreKindMax, sname("kind"));
-            c.range(st.MakerFilter, 0, 3, sname("maker filter"));
+            const auto store = [&] { return owner() + QStringLiteral(" store %1").arg(k); };
+            const auto field = Fields(store);
+            c.range(st.Picture, 1, StorePictureCount, field("picture"));
+            c.range(st.Kind, StoreEmpty, StoreKindMax, field("kind"));
+            c.range(st.MakerFilter, 0, 3, field("maker filter"));
         }
     }
 
     for (std::int32_t i = 0; i < SystemMarkersUsed && c.ok(); ++i) {
-        const SystemMarker& m = s.SystemMarkers[i];
-        auto name = [&](const char* field) { return [&, field] { return Of("marker", i) + QLatin1Char(' ') + QLatin1String(field); }; };
+        const SystemMarker& m = world.SystemMarkers[i];
+        const auto owner = [&] { return Of("marker", i); };
+        const auto name = Fields(owner);
         c.number(m.PosY, Bound::Place, name("position"));
         c.number(m.PosX, Bound::Place, name("position"));
         c.fail(!(m.Frame >= 0 && m.Frame <= m.FrameCount && m.Frame == std::floor(m.Frame)), name("frame is out of range"));
     }
 
     for (std::int32_t i = 0; i < CommodityCount && c.ok(); ++i) {
-        const Commodity& cm = s.Commodities[i];
+        const Commodity& cm = world.Commodities[i];
         const auto owner = [&] { return Of("commodity", i); };
-        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto name = Fields(owner);
         for (std::int32_t k = 0; k < CommodityArraySize; ++k) {
-            c.money(cm.Price[k], name("price"));
-            c.fail(cm.Price[k] < Currency(0), name("price is below zero"));
+            c.money(cm.Price[k], name("price"), Currency(0));
             c.quantity(cm.Stock[k], name("stock"));
         }
         c.range(cm.UnitMass, 0, QuantityLimit, name("unit mass"));
@@ -226,11 +251,11 @@ QString CheckSavedGame(const World& s, const Game& g)
         c.range(cm.ProducerKind, ColonyIndustrial, ColonyMining, name("producer kind"));
     }
 
-    c.range(s.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
-    for (std::int32_t i = 0; i <= s.Pilots.ub() && c.ok(); ++i) {
-        const Pilot& p = s.Pilots[i];
+    c.range(world.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
+    for (std::int32_t i = 0; i <= world.Pilots.ub() && c.ok(); ++i) {
+        const Pilot& p = world.Pilots[i];
         const auto owner = [&] { return Of("pilot", i); };
-        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto name = Fields(owner);
         c.flag(p.Active, name("hired flag"));
         c.number(p.BirthDate, Bound::Date, name("birth date"));
         c.quantity(p.Ethics, name("ethics"));
@@ -243,18 +268,19 @@ QString CheckSavedGame(const World& s, const Game& g)
         c.money(p.Salary, name("salary"));
         c.number(p.HireDate, Bound::Date, name("hire date"));
         c.quantity(p.TradeExperience, name("trade experience"));
-        c.range(p.Ship, -1, s.Ships.ub(), name("ship"));
+        c.range(p.Ship, -1, world.Ships.ub(), name("ship"));
     }
 
-    c.range(s.NewsLog.ub(), 0, MaxSavedNewsLines, [] { return QStringLiteral("the news log size"); });
+    c.range(world.NewsLog.ub(), 0, MaxSavedNewsLines, [] { return QStringLiteral("the news log size"); });
     std::int32_t factoryEngines = 0;
-    for (const ShipModel& m : g.ShipModels)
+    for (const ShipModel& m : catalogues.ShipModels)
         factoryEngines = std::max(factoryEngines, m.StdEngine + 1);
-    c.range(s.Engines.size(), std::max(factoryEngines, 1), MaxSavedEngines,
+    c.range(world.Engines.size(), std::max(factoryEngines, 1), MaxSavedEngines,
             [] { return QStringLiteral("the number of engines"); });
-    for (std::int32_t i = 0; i <= s.Engines.ub() && c.ok(); ++i) {
-        const Engine& e = s.Engines[i];
-        auto name = [&](const char* field) { return [&, field] { return Of("engine", i) + QLatin1Char(' ') + QLatin1String(field); }; };
+    for (std::int32_t i = 0; i <= world.Engines.ub() && c.ok(); ++i) {
+        const Engine& e = world.Engines[i];
+        const auto owner = [&] { return Of("engine", i); };
+        const auto name = Fields(owner);
         c.range(e.Thrust, 0, LongLimit, name("thrust"));
         c.range(e.FuelUse, 0, QuantityLimit, name("fuel use"));
         c.range(e.PriceFactor, 0, QuantityLimit, name("price factor"));
@@ -263,12 +289,13 @@ QString CheckSavedGame(const World& s, const Game& g)
 }
 
 // Why a file of these bytes cannot be loaded; empty when it can, with its
-// world in out. wrongVersion tells a foreign first record from damage.
-QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bool& wrongVersion)
+// world in out. fresh is the world the file is read over and checked
+// against. wrongVersion tells a foreign first record from damage.
+QString ReadSavedGame(const QByteArray& bytes, const Game& fresh, SavedGame& out, bool& wrongVersion)
 {
     RecordReader reader(bytes);
-    const QString problem = savefile::ReadSaveFile(reader, g, out, wrongVersion);
-    return problem.isEmpty() ? CheckSavedGame(out, g) : problem;
+    const QString problem = savefile::ReadSaveFile(reader, fresh, out, wrongVersion);
+    return problem.isEmpty() ? CheckSavedWorld(out, fresh) : problem;
 }
 
 // Up to the first n records of a saved-game file of the program folder;
@@ -302,7 +329,7 @@ QByteArray EncodeRecords(const Game& g, std::int64_t records)
 
 QString CheckSavableWorld(const Game& g)
 {
-    return CheckSavedGame(g, g);
+    return CheckSavedWorld(g, g);
 }
 
 bool IsSavableShipMass(const Ship& ship, const ShipModel& hull, const FixedTable<Commodity, CommodityCount>& commodities)

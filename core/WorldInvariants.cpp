@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
+#include "core/RoundTripText.h"
 #include "core/SaveGame.h"
 #include "core/WorldBounds.h"
 
@@ -31,7 +32,7 @@ public:
     void number(double v, Bound kind, const Name& what)
     {
         if (!IsWithin(kind, v))
-            problems << what() + QStringLiteral(" is %1").arg(v);
+            problems << what() + QStringLiteral(" is ") + RoundTripText(v);
     }
     // Both coordinates of a point, under one name.
     template <class Name>
@@ -110,9 +111,7 @@ void CheckShip(Checker& c, const Game& g, std::int32_t i)
         c.fail(std::abs(s.DestY - point.Y) > Tolerance || std::abs(s.DestX - point.X) > Tolerance,
                [&] {
                    return owner() + QStringLiteral(" heads for planet %1 but its destination (%2, %3) lies elsewhere")
-                                        .arg(s.Target)
-                                        .arg(s.DestY)
-                                        .arg(s.DestX);
+                                        .arg(QString::number(s.Target), RoundTripText(s.DestY), RoundTripText(s.DestX));
                });
     }
     CheckRoute(c, s.Route, owner);
@@ -206,7 +205,7 @@ QStringList CheckBoughtShip(const Game& g, std::int32_t ship)
     const Ship& s = g.Ships[ship];
     const auto bought = [&] { return QStringLiteral("ship %1, bought this tick,").arg(ship); };
     c.fail(s.VelY != 0 || s.VelX != 0, [&] {
-        return bought() + QStringLiteral(" moves at (%1, %2)").arg(s.VelY).arg(s.VelX);
+        return bought() + QStringLiteral(" moves at (%1, %2)").arg(RoundTripText(s.VelY), RoundTripText(s.VelX));
     });
     c.fail(s.ThrustMode != ThrustOff, [&] { return bought() + QStringLiteral(" thrusts (%1)").arg(s.ThrustMode); });
     c.fail(s.Speed != 0, [&] { return bought() + QStringLiteral(" has speed %1").arg(s.Speed); });

@@ -139,7 +139,7 @@ TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)
 // save lays out record for record, its date a Double after the
 // identification and the player's name; and the date written there at its
 // bound, into the whole file or the packed one, loads at either end and is
-// refused just past it.
+// refused just past it, with the very number in the reason.
 TEST(SaveCorpus, TheMutatorPutsANumberIntoItsRecord)
 {
     const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
@@ -171,8 +171,12 @@ TEST(SaveCorpus, TheMutatorPutsANumberIntoItsRecord)
                 EXPECT_TRUE(r.loaded()) << c.date << ": " << r.message.toStdString();
                 EXPECT_EQ(saved.GameDate, c.date);
             } else {
-                EXPECT_TRUE(r.message.startsWith(LoadErrorPrefix + QStringLiteral("the date is not a usable number")))
-                    << r.message.toStdString();
+                // The reason tells the number from its bound.
+                EXPECT_EQ(r.message.toStdString(),
+                          (LoadErrorPrefix
+                           + QStringLiteral("the date is not a usable number: 1000000000.0000001 is past 1e+09 "
+                                            "either way"))
+                              .toStdString());
             }
         }
     }
