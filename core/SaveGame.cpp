@@ -107,6 +107,11 @@ auto Fields(const Owner& owner)
     };
 }
 
+// A ship's route or a preset. Any amount and any current waypoint number a
+// route can hold is sound (the waypoint actions and the autopilot bring
+// them into range). Every waypoint buys, sells or fills the tank, with a
+// commodity: the route editor adds only such rows and reads each row back
+// with its action and commodity, so play makes no other waypoint.
 template <class Owner>
 void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
 {
@@ -117,13 +122,9 @@ void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
         const Waypoint& w = r.Waypoints[k];
         const auto waypoint = [&] { return owner() + QStringLiteral(" waypoint %1").arg(k + 1); };
         const auto field = Fields(waypoint);
-        // Any amount and any current waypoint number a route can hold is
-        // sound (the waypoint actions and the autopilot bring them into
-        // range). A waypoint without an action does nothing, and may come
-        // from a route row without a commodity (item -1).
-        c.range(w.Action, 0, ActionFuel, field("action"));
+        c.range(w.Action, ActionBuy, ActionFuel, field("action"));
         c.range(w.Planet, 0, PlanetCount - 1, field("planet"));
-        c.range(w.Item, w.Action == 0 ? -1 : 0, CommodityCount - 1, field("item"));
+        c.range(w.Item, 0, CommodityCount - 1, field("item"));
     }
     c.flag(r.Running, name("running switch"));
 }
@@ -141,6 +142,16 @@ void CheckShip(SavedWorldChecker& c, const World& world, std::int32_t i, const G
            [&] { return owner() + QStringLiteral(" target %1 is no target").arg(ship.Target); });
     c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
     c.range(ship.Pilot, -1, world.Pilots.ub(), name("pilot"));
+    // A free slot keeps no pilot, and a ship's pilot is hired for it (the
+    // pilots' side is checked with them).
+    if (c.ok() && ship.Pilot != -1) {
+        const Pilot& p = world.Pilots[ship.Pilot];
+        c.fail(!ship.inUse(), [&] { return owner() + QStringLiteral(" is free but keeps pilot %1").arg(ship.Pilot); });
+        c.fail(p.Ship != i || p.Active != True16, [&] {
+            return owner()
+                + QStringLiteral(" has pilot %1, who is not hired for it (ship %2)").arg(ship.Pilot).arg(p.Ship);
+        });
+    }
     c.range(ship.Heading, 0, HeadingCount, name("heading"));
     c.range(ship.Model, 0, catalogues.ShipModels.ub(), name("model"));
     c.range(ship.ShotKind, 0, catalogues.Weapons.size(), name("shot kind"));
@@ -185,11 +196,12 @@ void CheckShip(SavedWorldChecker& c, const World& world, std::int32_t i, const G
     c.range(ship.Weapon, 0, catalogues.Weapons.ub(), name("weapon"));
 }
 
-// Every rule a file's world must keep: the loader holds the world it reads
-// from a file to them, the save the world it reads back from the file it is
-// about to write, and the world check of every tick the running world
-// (CheckSavableWorld). world holds what the file holds: a SavedGame, or the
-// running Game, whose tables have the same names. catalogues holds what the world is checked against and the file does not
+// Every rule about what a saved game holds, kept here once: the loader holds
+// the world it reads from a file to it, the save the world it reads back
+// from the file it is about to write, and the world check of every tick the
+// running world (CheckSavableWorld). world holds what the file holds: a
+// SavedGame, or the running Game, whose tables have the same names.
+// catalogues holds what the world is checked against and the file does not
 // hold: the ship models (a ship's model, the mass of its hull, the engines
 // the models are fitted with at the factory) and the weapons. A file is
 // checked against the fresh world it is read over, the running world
@@ -203,6 +215,7 @@ QString CheckSavedWorld(const World& world, const Game& catalogues)
     c.number(world.LendingRate, Bound::Rate, [] { return QStringLiteral("the lending rate"); });
     c.number(world.Inflation, Bound::Rate, [] { return QStringLiteral("the inflation"); });
 
+    c.range(world.Ships.size(), 1, MaxSavedShips, [] { return QStringLiteral("the number of ship slots"); });
     c.fail(!world.Ships.contains(world.CurShip) || !world.Ships[world.CurShip].inUse(),
            [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(world.CurShip); });
     for (std::int32_t i = 0; i <= world.Ships.ub() && c.ok(); ++i)
@@ -252,6 +265,7 @@ QString CheckSavedWorld(const World& world, const Game& catalogues)
     }
 
     c.range(world.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
+    c.range(world.Pilots.size(), 0, MaxSavedPilots, [] { return QStringLiteral("the number of pilot slots"); });
     for (std::int32_t i = 0; i <= world.Pilots.ub() && c.ok(); ++i) {
         const Pilot& p = world.Pilots[i];
         const auto owner = [&] { return Of("pilot", i); };
@@ -269,9 +283,17 @@ QString CheckSavedWorld(const World& world, const Game& catalogues)
         c.number(p.HireDate, Bound::Date, name("hire date"));
         c.quantity(p.TradeExperience, name("trade experience"));
         c.range(p.Ship, -1, world.Ships.ub(), name("ship"));
+        // A hired pilot's ship has her for its pilot (the ships' side is
+        // checked with them).
+        if (c.ok() && p.Active == True16 && p.Ship != -1) {
+            const Ship& flown = world.Ships[p.Ship];
+            c.fail(!flown.inUse() || flown.Pilot != i, [&] {
+                return owner() + QStringLiteral(" flies ship %1, which has pilot %2").arg(p.Ship).arg(flown.Pilot);
+            });
+        }
     }
 
-    c.range(world.NewsLog.ub(), 0, MaxSavedNewsLines, [] { return QStringLiteral("the news log size"); });
+    c.range(world.NewsLog.size(), 1, MaxSavedNewsLines, [] { return QStringLiteral("the number of news lines"); });
     std::int32_t factoryEngines = 0;
     for (const ShipModel& m : catalogues.ShipModels)
         factoryEngines = std::max(factoryEngines, m.StdEngine + 1);

@@ -79,9 +79,12 @@ constexpr std::int64_t MaxSaveFileRecords =
 constexpr std::int64_t MaxSaveFileBytes = MaxSaveFileRecords * RecordSize;
 
 // Why the running world could not be saved, by the very rules the loader
-// holds a file's world to (every number within its kind's bound,
-// core/WorldBounds.h; every count, index and code in range); empty when it
-// can. The world check of every tick (core/WorldInvariants.h) asks it.
+// holds a file's world to (every table's size within the limits above,
+// every number within its kind's bound, core/WorldBounds.h; every count,
+// index and code in range; the links between ships and pilots both ways);
+// empty when it can. The world check of every tick (core/WorldInvariants.h)
+// asks it, so the loader refuses every world that check refuses for what
+// the file holds.
 QString CheckSavableWorld(const Game& g);
 // Whether an owned ship's mass can be saved: a whole number of kilograms, at
 // least its hull's mass and that of the cargo in its hold. Play adds to a
@@ -151,11 +154,13 @@ struct LoadResult {
     bool loaded() const { return status == LoadStatus::Loaded; }
 };
 
-// Reads a whole file into out and checks it against the running (freshly
-// built) world: every count within the file and the limits above, CurShip a
-// ship in use, every index inside its table, every number within its kind's
-// bound (core/WorldBounds.h), every ship's target a valid code
-// (IsValidTarget, core/Codes.h). The targets
+// Reads a whole file into out and checks it by the rules of
+// CheckSavableWorld, against the catalogues of the running (freshly built)
+// world g, which the file does not hold: every count within the file and
+// the limits above, CurShip a ship in use, every index inside its table,
+// every number within its kind's bound (core/WorldBounds.h), every ship's
+// target a valid code (IsValidTarget, core/Codes.h), every ship's pilot
+// hired for it and every hired pilot's ship flown by her. The targets
 // and destination points are kept as the file has them (the game start takes
 // them up: TakeUpLoadedTargets, core/GameStart.h). out is only meaningful
 // when the result is Loaded.

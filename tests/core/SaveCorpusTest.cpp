@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kestrov {
@@ -103,19 +104,45 @@ TEST(SaveCorpus, AVelocityPastTheWorldsLimitIsRefusedWithItsReason)
     }
 }
 
-// A big fleet's save whose ships weigh what their hulls weigh, their full
-// holds forgotten: once they sold their cargo they would weigh less than a
-// hull, and no save of that game could be made again. It is refused at once.
-TEST(SaveCorpus, AFileThePlayWouldMakeUnsavableIsRefusedWithTheSavesReason)
+// Files an older loader took whose worlds play could not keep, refused at
+// once with the save's reason:
+//  - a big fleet's save whose ships weigh what their hulls weigh, their full
+//    holds forgotten: once they sold their cargo they would weigh less than
+//    a hull, and no save of that game could be made again;
+//  - a new game's save whose ship names the pilot of a free slot: the world
+//    check failed on every tick, and the next pilot hired would have taken
+//    that slot without a ship.
+struct RefusedFile {
+    const char* name;
+    const char* file;
+    const char* reason;
+};
+
+void PrintTo(const RefusedFile& f, std::ostream* os) { *os << f.file; }
+
+class SaveCorpusRefusal : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(SaveCorpusRefusal, AFileThePlayCouldNotKeepIsRefusedWithTheSavesReason)
 {
     const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
-    QFile file(Corpus().filePath(QStringLiteral("hold-mass-forgotten.kessave")));
+    QFile file(Corpus().filePath(QLatin1String(GetParam().file)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray input = file.readAll();
     SavedGame saved;
-    const LoadResult r = DecodeSavedGame(file.readAll(), *fresh, saved);
+    const LoadResult r = DecodeSavedGame(
+        fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()), input.size()), *fresh, saved);
     EXPECT_EQ(r.status, LoadStatus::Damaged);
-    EXPECT_EQ(r.message, LoadErrorPrefix + QStringLiteral("ship 0 mass is less than its hull and cargo weigh"));
+    EXPECT_EQ(r.message, LoadErrorPrefix + QLatin1String(GetParam().reason));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveCorpus, SaveCorpusRefusal,
+    ::testing::Values(
+        RefusedFile{"hold_mass_forgotten", "hold-mass-forgotten.kessave",
+                    "ship 0 mass is less than its hull and cargo weigh"},
+        RefusedFile{"pilot_not_hired", "pilot-not-hired.packed",
+                    "ship 0 has pilot 0, who is not hired for it (ship -1)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)
 {
