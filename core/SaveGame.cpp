@@ -5,249 +5,26 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
+#include "core/RoundTripText.h"
+#include "core/SaveFileFormat.h"
 #include "core/SaveNames.h"
 #include "core/WorldBounds.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
-#include <exception>
-#include <new>
 
 namespace kestrov {
 
 namespace {
 
-// ---- The file, described once for both directions ---------------------------
-//
-// Io is RecordWriter, RecordCounter or RecordReader (or LayoutReader, which
-// reads through one); the record being transferred is const when writing.
-// Counts are written from the tables and, when reading, checked against the
-// rest of the file before a table is made for them.
-
-// A route: Count; when Count > 0 each waypoint as Action, Amount, Planet,
-// Item; Current; Running. A route read with Count 0 gets no waypoint table,
-// unless keepEmptyTable (the presets keep the one the game start gave them).
-template <class Io, class R>
-void TransferRoute(Io& io, R& route, bool keepEmptyTable)
-{
-    std::int32_t count = route.Count;
-    io.Long(count);
-    if constexpr (Io::Reading) {
-        route.Count = count;
-        if (count > 0) {
-            io.expectCount(count, MaxSavedWaypoints, WaypointRecords, QStringLiteral("waypoints"));
-            route.Waypoints.redim(count - 1);
-        } else if (!keepEmptyTable) {
-            route.Waypoints.redim(-1);
-        }
-    } else if (count > route.Waypoints.size()) {
-        throw RecordFileError(QStringLiteral("a route of %1 waypoints holds only %2")
-                                  .arg(count)
-                                  .arg(route.Waypoints.size()));
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        auto& w = route.Waypoints[i];
-        io.Long(w.Action);
-        io.Long(w.Amount);
-        io.Long(w.Planet);
-        io.Long(w.Item);
-    }
-    io.Long(route.Current);
-    io.Integer(route.Running);
-}
-
-template <class Io, class S>
-void TransferShip(Io& io, S& s)
-{
-    io.Long(s.Target);
-    io.Long(s.AutopilotOn);
-    io.Long(s.Pilot);
-    io.String(s.Name);
-    io.Integer(s.Heading);
-    io.Long(s.Model);
-    io.Long(s.ShotKind);
-    io.Long(s.WantedHeading);
-    io.Double(s.DestY);
-    io.Double(s.DestX);
-
-    // The hold: CargoUB, then its slots only when CargoUB > 0. A ship without
-    // a hold (CargoUB -1 here) is written with 0, as the file knows it.
-    std::int16_t cargoUB = s.CargoUB;
-    if constexpr (Io::Reading) {
-        io.Integer(cargoUB);
-        if (cargoUB > 0) {
-            io.expectCount(cargoUB + 1, MaxSavedCargoSlots, 1, QStringLiteral("cargo slots"));
-            s.Cargo.redim(cargoUB);
-            s.CargoUB = cargoUB;
-        } else {
-            s.Cargo.redim(-1);
-            s.CargoUB = cargoUB == 0 ? std::int16_t(-1) : cargoUB;
-        }
-    } else {
-        if (cargoUB < 0)
-            cargoUB = 0;
-        if (cargoUB > 0 && s.Cargo.ub() < cargoUB) {
-            throw RecordFileError(QStringLiteral("the hold of ship \"%1\" has %2 slots, not %3")
-                                      .arg(s.Name)
-                                      .arg(s.Cargo.size())
-                                      .arg(cargoUB + 1));
-        }
-        io.Integer(cargoUB);
-    }
-    if (cargoUB > 0) {
-        for (std::int32_t i = 0; i <= cargoUB; ++i)
-            io.Slot(s.Cargo[i]);
-    }
-
-    io.Integer(s.IlsOn);
-    io.Double(s.Hull);
-    io.Double(s.Fuel);
-    io.Long(s.FuelCapacity);
-    io.Double(s.PurchaseDate);
-    io.Double(s.Shields);
-    io.Double(s.PosX);
-    io.Double(s.VelY);
-    io.Double(s.PosY);
-    io.Double(s.VelX);
-    io.Long(s.TargetVelY);
-    io.Long(s.TargetVelX);
-    io.Long(s.Speed);
-    io.Long(s.ThrustMode);
-    io.Double(s.WeaponCharge);
-    io.Long(s.EngineThrust);
-    io.Long(s.EngineFuelUse);
-    io.String(s.EngineMaker);
-    io.String(s.EngineName);
-    io.Double(s.Mass);
-    TransferRoute(io, s.Route, false);
-    io.Long(s.Weapon);
-}
-
-template <class Io, class P>
-void TransferPlanet(Io& io, P& p)
-{
-    io.Double(p.PosY);
-    io.Double(p.PosX);
-    io.String(p.Name);
-    io.Integer(p.IsSystemCenter);
-    io.Long(p.Kind);
-    io.Long(p.NavImage);
-    io.Long(p.Spare);
-    if constexpr (Io::Reading)
-        p.Stores.reset();
-    for (std::int32_t s = 0; s < StoresPerPlanet; ++s) {
-        auto& store = p.Stores[s];
-        io.Long(store.Picture);
-        io.String(store.Name);
-        io.Long(store.Kind);
-        io.Long(store.MakerFilter);
-    }
-}
-
-template <class Io, class C>
-void TransferCommodity(Io& io, C& c)
-{
-    io.Money(c.Price[0]);
-    io.Money(c.Price[2]);
-    for (std::int32_t p = 0; p < PlanetCount; ++p)
-        io.Money(c.Price[p + PriceFactorOffset]);
-    for (std::int32_t p = 0; p < PlanetCount; ++p)
-        io.Long(c.Stock[p + PriceFactorOffset]);
-    io.String(c.Category);
-    io.String(c.Name);
-    io.Long(c.UnitMass);
-    io.Integer(c.Icon);
-    io.Long(c.ProducerKind);
-}
-
-template <class Io, class P>
-void TransferPilot(Io& io, P& p)
-{
-    io.Integer(p.Active);
-    io.Double(p.BirthDate);
-    io.Long(p.Ethics);
-    io.Integer(p.Female);
-    io.Long(p.Portrait);
-    io.Long(p.Intelligence);
-    io.Long(p.Kills);
-    io.Long(p.Mass);
-    io.Long(p.Morale);
-    io.String(p.NickName);
-    io.String(p.RealName);
-    io.Money(p.Salary);
-    io.Double(p.HireDate);
-    io.Long(p.TradeExperience);
-    io.Long(p.Ship);
-}
-
-template <class Io, class E>
-void TransferEngine(Io& io, E& e)
-{
-    io.Long(e.PriceFactor);
-    io.Long(e.Thrust);
-    io.Long(e.FuelUse);
-    io.String(e.Maker);
-    io.String(e.Name);
-}
-
-// The upper bound of a growing table: written from the table, read and
-// checked, then the table is made with that many default elements.
-template <class Io, class T>
-void TransferBound(Io& io, T& table, std::int32_t max, std::int64_t recordsEach, const QString& what)
-{
-    std::int32_t ub = table.ub();
-    io.Long(ub);
-    if constexpr (Io::Reading) {
-        io.expectCount(static_cast<std::int64_t>(ub) + 1, max, recordsEach, what);
-        table.redim(ub);
-    }
-}
-
-// Records 2 onwards (record 1, the identification text, is the caller's).
-template <class Io, class W>
-void TransferWorld(Io& io, W& w)
-{
-    io.String(w.PlayerName);
-    io.Double(w.GameDate);
-    io.Money(w.Cash);
-    io.Double(w.LendingRate);
-    io.Double(w.Inflation);
-    io.Integer(w.CurShip);
-    TransferBound(io, w.Ships, MaxSavedShips, ShipRecords, QStringLiteral("ships"));
-    for (std::int32_t i = 0; i <= w.Ships.ub(); ++i)
-        TransferShip(io, w.Ships[i]);
-    for (std::int32_t i = 0; i < PresetCount; ++i)
-        TransferRoute(io, w.Presets[i], true);
-    for (std::int32_t i = 0; i < PlanetCount; ++i)
-        TransferPlanet(io, w.Planets[i]);
-    for (std::int32_t i = 0; i < SystemMarkersUsed; ++i) {
-        auto& m = w.SystemMarkers[i];
-        io.Double(m.PosY);
-        io.Double(m.PosX);
-        io.Double(m.Frame);
-    }
-    for (std::int32_t i = 0; i < CommodityCount; ++i)
-        TransferCommodity(io, w.Commodities[i]);
-    TransferBound(io, w.Pilots, MaxSavedPilots, PilotRecords, QStringLiteral("pilots"));
-    io.Long(w.PayrollDay);
-    for (std::int32_t i = 0; i <= w.Pilots.ub(); ++i)
-        TransferPilot(io, w.Pilots[i]);
-    TransferBound(io, w.NewsLog, MaxSavedNewsLines, 1, QStringLiteral("news lines"));
-    for (std::int32_t i = 0; i <= w.NewsLog.ub(); ++i)
-        io.String(w.NewsLog[i]);
-    TransferBound(io, w.Engines, MaxSavedEngines, EngineRecords, QStringLiteral("engines"));
-    for (std::int32_t i = 0; i <= w.Engines.ub(); ++i)
-        TransferEngine(io, w.Engines[i]);
-}
-
-// ---- Checking a file's world ------------------------------------------------
+// ---- Checking the saved parts of a world ------------------------------------
 
 // The bounds of the numbers are core/WorldBounds.h's: QuantityLimit for the
 // counts and amounts play does not grow on its own, LongLimit for those it
 // grows as far as their records let them (engines that the news improves
-// for ages, tanks that the outfitter enlarges).
-// Money: the game's own range, so every amount a game can hold is saved.
-constexpr std::int64_t MaxMoneyRaw = Currency::MaxRaw;
+// for ages, tanks that the outfitter enlarges). Money has the game's own
+// range (Currency::Max()), so every amount a game can hold is saved.
 
 // Sizes of the picture lists the saved indices count in (from 1).
 constexpr std::int32_t StorePictureCount = 11;  // store fronts
@@ -256,7 +33,14 @@ constexpr std::int32_t PortraitCount = 25;      // the combined portrait list
 constexpr std::int32_t NavImageCount = 1;       // the navigation tree's node picture
 constexpr std::int32_t HeadingCount = 48;
 
-// Keeps the first problem found; the names are made only for a problem.
+// An amount of money in a reason, with all four of its decimals.
+QString MoneyText(Currency value)
+{
+    return Format(value, QStringLiteral("0.0000"));
+}
+
+// Keeps the first problem found; the names are made only for a problem, and
+// a number in a reason is the very number the world holds (RoundTripText).
 class SavedWorldChecker {
 public:
     bool ok() const { return problem_.isEmpty(); }
@@ -284,15 +68,15 @@ public:
     {
         if (ok() && !IsWithin(kind, value))
             problem_ = QStringLiteral("%1 is not a usable number: %2 is past %3 either way")
-                           .arg(name())
-                           .arg(value)
-                           .arg(LimitOf(kind));
+                           .arg(name(), RoundTripText(value), RoundTripText(LimitOf(kind)));
     }
+    // An amount within money's range and at least least.
     template <class Name>
-    void money(Currency value, Name name)
+    void money(Currency value, Name name, Currency least = Currency::Min())
     {
-        if (ok() && (value.raw() < -MaxMoneyRaw || value.raw() > MaxMoneyRaw))
-            problem_ = QStringLiteral("%1 is not a usable amount").arg(name());
+        if (ok() && (!value.inRange() || value < least))
+            problem_ = QStringLiteral("%1 is %2, not %3 to %4")
+                           .arg(name(), MoneyText(value), MoneyText(least), MoneyText(Currency::Max()));
     }
     template <class Name>
     void fail(bool failed, Name name)
@@ -312,43 +96,65 @@ QString Of(const char* what, std::int64_t i)
     return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i);
 }
 
+// The names of the fields of what owner names, each made only for a
+// problem: Fields(owner)("hull") names "ship 3 hull" when owner() is
+// "ship 3". owner must outlive the names.
+template <class Owner>
+auto Fields(const Owner& owner)
+{
+    return [&owner](const char* field) {
+        return [&owner, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); };
+    };
+}
+
+// A ship's route or a preset. Any amount and any current waypoint number a
+// route can hold is sound (the waypoint actions and the autopilot bring
+// them into range). Every waypoint buys, sells or fills the tank, with a
+// commodity: the route editor adds only such rows and reads each row back
+// with its action and commodity, so play makes no other waypoint.
 template <class Owner>
 void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
 {
-    auto name = [&](const char* field) { return [&, field] { return owner() + QStringLiteral(" route ") + QLatin1String(field); }; };
+    const auto route = [&] { return owner() + QStringLiteral(" route"); };
+    const auto name = Fields(route);
     c.range(r.Count, 0, MaxSavedWaypoints, name("count"));
     for (std::int32_t k = 0; k < r.Count && k < r.Waypoints.size() && c.ok(); ++k) {
         const Waypoint& w = r.Waypoints[k];
-        auto wp = [&](const char* field) {
-            return [&, field] { return owner() + QStringLiteral(" waypoint %1 %2").arg(k + 1).arg(QLatin1String(field)); };
-        };
-        // Any amount and any current waypoint number a route can hold is
-        // sound (the waypoint actions and the autopilot bring them into
-        // range). A waypoint without an action does nothing, and may come
-        // from a route row without a commodity (item -1).
-        c.range(w.Action, 0, ActionFuel, wp("action"));
-        c.range(w.Planet, 0, PlanetCount - 1, wp("planet"));
-        c.range(w.Item, w.Action == 0 ? -1 : 0, CommodityCount - 1, wp("item"));
+        const auto waypoint = [&] { return owner() + QStringLiteral(" waypoint %1").arg(k + 1); };
+        const auto field = Fields(waypoint);
+        c.range(w.Action, ActionBuy, ActionFuel, field("action"));
+        c.range(w.Planet, 0, PlanetCount - 1, field("planet"));
+        c.range(w.Item, 0, CommodityCount - 1, field("item"));
     }
     c.flag(r.Running, name("running switch"));
 }
 
 template <class World>
-void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game& g)
+void CheckShip(SavedWorldChecker& c, const World& world, std::int32_t i, const Game& catalogues)
 {
-    const Ship& ship = s.Ships[i];
+    const Ship& ship = world.Ships[i];
     const auto owner = [&] { return Of("ship", i); };
-    auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+    const auto name = Fields(owner);
 
     // A pod or an enemy target is a sound code: the game start makes a free
     // point of it (TakeUpLoadedTargets, core/GameStart.h).
     c.fail(!IsValidTarget(ship.Target),
            [&] { return owner() + QStringLiteral(" target %1 is no target").arg(ship.Target); });
     c.range(ship.AutopilotOn, 0, 1, name("autopilot switch"));
-    c.range(ship.Pilot, -1, s.Pilots.ub(), name("pilot"));
+    c.range(ship.Pilot, -1, world.Pilots.ub(), name("pilot"));
+    // A free slot keeps no pilot, and a ship's pilot is hired for it (the
+    // pilots' side is checked with them).
+    if (c.ok() && ship.Pilot != -1) {
+        const Pilot& p = world.Pilots[ship.Pilot];
+        c.fail(!ship.inUse(), [&] { return owner() + QStringLiteral(" is free but keeps pilot %1").arg(ship.Pilot); });
+        c.fail(p.Ship != i || p.Active != True16, [&] {
+            return owner()
+                + QStringLiteral(" has pilot %1, who is not hired for it (ship %2)").arg(ship.Pilot).arg(p.Ship);
+        });
+    }
     c.range(ship.Heading, 0, HeadingCount, name("heading"));
-    c.range(ship.Model, 0, g.ShipModels.ub(), name("model"));
-    c.range(ship.ShotKind, 0, g.Weapons.size(), name("shot kind"));
+    c.range(ship.Model, 0, catalogues.ShipModels.ub(), name("model"));
+    c.range(ship.ShotKind, 0, catalogues.Weapons.size(), name("shot kind"));
     c.range(ship.WantedHeading, 0, HeadingCount, name("wanted heading"));
     c.number(ship.DestY, Bound::Destination, name("destination"));
     c.number(ship.DestX, Bound::Destination, name("destination"));
@@ -356,7 +162,7 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     // reports that itself.)
     for (std::int32_t k = 0; k <= ship.CargoUB && k < ship.Cargo.size() && c.ok(); ++k) {
         const CargoSlot& slot = ship.Cargo[k];
-        c.fail(slot.Item != CargoEmpty && !g.Commodities.contains(slot.Item),
+        c.fail(slot.Item != CargoEmpty && !world.Commodities.contains(slot.Item),
                [&] { return owner() + QStringLiteral(" cargo slot %1 holds item %2").arg(k).arg(slot.Item); });
         c.money(slot.PaidPrice, name("cargo price"));
     }
@@ -383,35 +189,44 @@ void CheckShip(SavedWorldChecker& c, const World& s, std::int32_t i, const Game&
     c.range(ship.EngineFuelUse, 0, QuantityLimit, name("engine fuel use"));
     c.number(ship.Mass, Bound::Mass, name("mass"));
     if (ship.inUse() && c.ok()) {
-        c.fail(!IsSavableShipMass(ship, g.ShipModels[ship.Model], s.Commodities),
+        c.fail(!IsSavableShipMass(ship, catalogues.ShipModels[ship.Model], world.Commodities),
                name("mass is less than its hull and cargo weigh"));
     }
     CheckRoute(c, ship.Route, owner);
-    c.range(ship.Weapon, 0, g.Weapons.ub(), name("weapon"));
+    c.range(ship.Weapon, 0, catalogues.Weapons.ub(), name("weapon"));
 }
 
-// Every rule a file's world must keep, on the world read from a file
-// (SavedGame) or on the running one (Game), whose tables have the same names.
+// Every rule about what a saved game holds, kept here once: the loader holds
+// the world it reads from a file to it, the save the world it reads back
+// from the file it is about to write, and the world check of every tick the
+// running world (CheckSavableWorld). world holds what the file holds: a
+// SavedGame, or the running Game, whose tables have the same names.
+// catalogues holds what the world is checked against and the file does not
+// hold: the ship models (a ship's model, the mass of its hull, the engines
+// the models are fitted with at the factory) and the weapons. A file is
+// checked against the fresh world it is read over, the running world
+// against itself.
 template <class World>
-QString CheckSavedGame(const World& s, const Game& g)
+QString CheckSavedWorld(const World& world, const Game& catalogues)
 {
     SavedWorldChecker c;
-    c.number(s.GameDate, Bound::Date, [] { return QStringLiteral("the date"); });
-    c.money(s.Cash, [] { return QStringLiteral("the cash"); });
-    c.number(s.LendingRate, Bound::Rate, [] { return QStringLiteral("the lending rate"); });
-    c.number(s.Inflation, Bound::Rate, [] { return QStringLiteral("the inflation"); });
-    c.fail(!s.Ships.contains(s.CurShip) || !s.Ships[s.CurShip].inUse(),
-           [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(s.CurShip); });
+    c.number(world.GameDate, Bound::Date, [] { return QStringLiteral("the date"); });
+    c.money(world.Cash, [] { return QStringLiteral("the cash"); });
+    c.number(world.LendingRate, Bound::Rate, [] { return QStringLiteral("the lending rate"); });
+    c.number(world.Inflation, Bound::Rate, [] { return QStringLiteral("the inflation"); });
 
-    for (std::int32_t i = 0; i <= s.Ships.ub() && c.ok(); ++i)
-        CheckShip(c, s, i, g);
+    c.range(world.Ships.size(), 1, MaxSavedShips, [] { return QStringLiteral("the number of ship slots"); });
+    c.fail(!world.Ships.contains(world.CurShip) || !world.Ships[world.CurShip].inUse(),
+           [&] { return QStringLiteral("the flown ship %1 is not a ship of the fleet").arg(world.CurShip); });
+    for (std::int32_t i = 0; i <= world.Ships.ub() && c.ok(); ++i)
+        CheckShip(c, world, i, catalogues);
     for (std::int32_t i = 0; i < PresetCount && c.ok(); ++i)
-        CheckRoute(c, s.Presets[i], [&] { return Of("preset", i + 1); });
+        CheckRoute(c, world.Presets[i], [&] { return Of("preset", i + 1); });
 
     for (std::int32_t i = 0; i < PlanetCount && c.ok(); ++i) {
-        const Planet& p = s.Planets[i];
+        const Planet& p = world.Planets[i];
         const auto owner = [&] { return Of("planet", i); };
-        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto name = Fields(owner);
         c.number(p.PosY, Bound::Place, name("position"));
         c.number(p.PosX, Bound::Place, name("position"));
         c.flag(p.IsSystemCenter, name("system centre flag"));
@@ -419,30 +234,29 @@ QString CheckSavedGame(const World& s, const Game& g)
         c.range(p.NavImage, 1, NavImageCount, name("map picture"));
         for (std::int32_t k = 0; k < StoresPerPlanet; ++k) {
             const Store& st = p.Stores[k];
-            auto sname = [&](const char* field) {
-                return [&, field] { return owner() + QStringLiteral(" store %1 %2").arg(k).arg(QLatin1String(field)); };
-            };
-            c.range(st.Picture, 1, StorePictureCount, sname("picture"));
-            c.range(st.Kind, StoreEmpty, StoreKindMax, sname("kind"));
-            c.range(st.MakerFilter, 0, 3, sname("maker filter"));
+            const auto store = [&] { return owner() + QStringLiteral(" store %1").arg(k); };
+            const auto field = Fields(store);
+            c.range(st.Picture, 1, StorePictureCount, field("picture"));
+            c.range(st.Kind, StoreEmpty, StoreKindMax, field("kind"));
+            c.range(st.MakerFilter, 0, 3, field("maker filter"));
         }
     }
 
     for (std::int32_t i = 0; i < SystemMarkersUsed && c.ok(); ++i) {
-        const SystemMarker& m = s.SystemMarkers[i];
-        auto name = [&](const char* field) { return [&, field] { return Of("marker", i) + QLatin1Char(' ') + QLatin1String(field); }; };
+        const SystemMarker& m = world.SystemMarkers[i];
+        const auto owner = [&] { return Of("marker", i); };
+        const auto name = Fields(owner);
         c.number(m.PosY, Bound::Place, name("position"));
         c.number(m.PosX, Bound::Place, name("position"));
         c.fail(!(m.Frame >= 0 && m.Frame <= m.FrameCount && m.Frame == std::floor(m.Frame)), name("frame is out of range"));
     }
 
     for (std::int32_t i = 0; i < CommodityCount && c.ok(); ++i) {
-        const Commodity& cm = s.Commodities[i];
+        const Commodity& cm = world.Commodities[i];
         const auto owner = [&] { return Of("commodity", i); };
-        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto name = Fields(owner);
         for (std::int32_t k = 0; k < CommodityArraySize; ++k) {
-            c.money(cm.Price[k], name("price"));
-            c.fail(cm.Price[k] < Currency(0), name("price is below zero"));
+            c.money(cm.Price[k], name("price"), Currency(0));
             c.quantity(cm.Stock[k], name("stock"));
         }
         c.range(cm.UnitMass, 0, QuantityLimit, name("unit mass"));
@@ -450,11 +264,12 @@ QString CheckSavedGame(const World& s, const Game& g)
         c.range(cm.ProducerKind, ColonyIndustrial, ColonyMining, name("producer kind"));
     }
 
-    c.range(s.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
-    for (std::int32_t i = 0; i <= s.Pilots.ub() && c.ok(); ++i) {
-        const Pilot& p = s.Pilots[i];
+    c.range(world.PayrollDay, 1, 6, [] { return QStringLiteral("the payroll day"); });
+    c.range(world.Pilots.size(), 0, MaxSavedPilots, [] { return QStringLiteral("the number of pilot slots"); });
+    for (std::int32_t i = 0; i <= world.Pilots.ub() && c.ok(); ++i) {
+        const Pilot& p = world.Pilots[i];
         const auto owner = [&] { return Of("pilot", i); };
-        auto name = [&](const char* field) { return [&, field] { return owner() + QLatin1Char(' ') + QLatin1String(field); }; };
+        const auto name = Fields(owner);
         c.flag(p.Active, name("hired flag"));
         c.number(p.BirthDate, Bound::Date, name("birth date"));
         c.quantity(p.Ethics, name("ethics"));
@@ -467,18 +282,27 @@ QString CheckSavedGame(const World& s, const Game& g)
         c.money(p.Salary, name("salary"));
         c.number(p.HireDate, Bound::Date, name("hire date"));
         c.quantity(p.TradeExperience, name("trade experience"));
-        c.range(p.Ship, -1, s.Ships.ub(), name("ship"));
+        c.range(p.Ship, -1, world.Ships.ub(), name("ship"));
+        // A hired pilot's ship has her for its pilot (the ships' side is
+        // checked with them).
+        if (c.ok() && p.Active == True16 && p.Ship != -1) {
+            const Ship& flown = world.Ships[p.Ship];
+            c.fail(!flown.inUse() || flown.Pilot != i, [&] {
+                return owner() + QStringLiteral(" flies ship %1, which has pilot %2").arg(p.Ship).arg(flown.Pilot);
+            });
+        }
     }
 
-    c.range(s.NewsLog.ub(), 0, MaxSavedNewsLines, [] { return QStringLiteral("the news log size"); });
+    c.range(world.NewsLog.size(), 1, MaxSavedNewsLines, [] { return QStringLiteral("the number of news lines"); });
     std::int32_t factoryEngines = 0;
-    for (const ShipModel& m : g.ShipModels)
+    for (const ShipModel& m : catalogues.ShipModels)
         factoryEngines = std::max(factoryEngines, m.StdEngine + 1);
-    c.range(s.Engines.size(), std::max(factoryEngines, 1), MaxSavedEngines,
+    c.range(world.Engines.size(), std::max(factoryEngines, 1), MaxSavedEngines,
             [] { return QStringLiteral("the number of engines"); });
-    for (std::int32_t i = 0; i <= s.Engines.ub() && c.ok(); ++i) {
-        const Engine& e = s.Engines[i];
-        auto name = [&](const char* field) { return [&, field] { return Of("engine", i) + QLatin1Char(' ') + QLatin1String(field); }; };
+    for (std::int32_t i = 0; i <= world.Engines.ub() && c.ok(); ++i) {
+        const Engine& e = world.Engines[i];
+        const auto owner = [&] { return Of("engine", i); };
+        const auto name = Fields(owner);
         c.range(e.Thrust, 0, LongLimit, name("thrust"));
         c.range(e.FuelUse, 0, QuantityLimit, name("fuel use"));
         c.range(e.PriceFactor, 0, QuantityLimit, name("price factor"));
@@ -486,81 +310,15 @@ QString CheckSavedGame(const World& s, const Game& g)
     return c.problem();
 }
 
-// Reads a file through reader (a RecordReader, or one that forwards to it)
-// into out, unchecked: why it cannot be read, empty when it was.
-// wrongVersion tells a foreign first record from damage.
-template <class Reader>
-QString ReadUnchecked(Reader& reader, const Game& g, SavedGame& out, bool& wrongVersion)
-{
-    wrongVersion = false;
-    QString header;
-    try {
-        reader.String(header);
-    } catch (const RecordFileError&) {
-        header.clear();
-    }
-    if (header != SaveFileHeader) {
-        wrongVersion = true;
-        return LoadUnsupportedMessage;
-    }
-
-    // The tables the file fills only in part start as the running world's.
-    out.Presets = g.Presets;
-    out.Planets = g.Planets;
-    out.SystemMarkers = g.SystemMarkers;
-    out.Commodities = g.Commodities;
-    try {
-        TransferWorld(reader, out);
-    } catch (const RecordFileError& e) {
-        return e.text();
-    } catch (const TableIndexError& e) {
-        return QString::fromStdString(e.what());
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("the file asks for more memory than there is");
-    }
-    return {};
-}
-
 // Why a file of these bytes cannot be loaded; empty when it can, with its
-// world in out. wrongVersion tells a foreign first record from damage.
-QString ReadSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out, bool& wrongVersion)
+// world in out. fresh is the world the file is read over and checked
+// against. wrongVersion tells a foreign first record from damage.
+QString ReadSavedGame(const QByteArray& bytes, const Game& fresh, SavedGame& out, bool& wrongVersion)
 {
     RecordReader reader(bytes);
-    const QString problem = ReadUnchecked(reader, g, out, wrongVersion);
-    return problem.isEmpty() ? CheckSavedGame(out, g) : problem;
+    const QString problem = savefile::ReadSaveFile(reader, fresh, out, wrongVersion);
+    return problem.isEmpty() ? CheckSavedWorld(out, fresh) : problem;
 }
-
-// Reads as a RecordReader does, noting the type of each record read.
-class LayoutReader {
-public:
-    static constexpr bool Reading = true;
-
-    explicit LayoutReader(const QByteArray& bytes) : reader_(bytes) {}
-
-    void Integer(std::int16_t& value) { take(&RecordReader::Integer, value, RecordType::Integer); }
-    void Long(std::int32_t& value) { take(&RecordReader::Long, value, RecordType::Long); }
-    void Double(double& value) { take(&RecordReader::Double, value, RecordType::Double); }
-    void Money(Currency& value) { take(&RecordReader::Money, value, RecordType::Money); }
-    void String(QString& value) { take(&RecordReader::String, value, RecordType::String); }
-    void Slot(CargoSlot& slot) { take(&RecordReader::Slot, slot, RecordType::Slot); }
-    void expectCount(std::int64_t count, std::int64_t max, std::int64_t recordsEach, const QString& what) const
-    {
-        reader_.expectCount(count, max, recordsEach, what);
-    }
-
-    std::vector<RecordType> types; // of the records read, in order
-
-private:
-    // Reads the record as the reader does and notes its type.
-    template <class T>
-    void take(void (RecordReader::*read)(T&), T& value, RecordType type)
-    {
-        (reader_.*read)(value);
-        types.push_back(type);
-    }
-
-    RecordReader reader_;
-};
 
 // Up to the first n records of a saved-game file of the program folder;
 // nothing for anything but a regular file.
@@ -576,7 +334,7 @@ std::int64_t SavedRecords(const Game& g)
 {
     RecordCounter counter;
     counter.String(SaveFileHeader);
-    TransferWorld(counter, g);
+    savefile::TransferWorld(counter, g);
     return counter.records();
 }
 
@@ -585,25 +343,15 @@ QByteArray EncodeRecords(const Game& g, std::int64_t records)
 {
     RecordWriter writer(records);
     writer.String(SaveFileHeader);
-    TransferWorld(writer, g);
+    savefile::TransferWorld(writer, g);
     return writer.bytes();
 }
 
 } // namespace
 
-std::optional<std::vector<RecordType>> SaveFileLayout(const QByteArray& bytes, const Game& fresh)
-{
-    LayoutReader reader(bytes);
-    SavedGame out;
-    bool wrongVersion = false;
-    if (!ReadUnchecked(reader, fresh, out, wrongVersion).isEmpty())
-        return std::nullopt;
-    return std::move(reader.types);
-}
-
 QString CheckSavableWorld(const Game& g)
 {
-    return CheckSavedGame(g, g);
+    return CheckSavedWorld(g, g);
 }
 
 bool IsSavableShipMass(const Ship& ship, const ShipModel& hull, const FixedTable<Commodity, CommodityCount>& commodities)

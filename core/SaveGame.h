@@ -7,7 +7,7 @@
 // record 9 on, the five route presets, the 41 planets with their stores, the
 // system markers 0..4, the 15 commodities, PilotsUB and PayrollDay, the
 // pilots, the news log and the engine catalogue; each value in its own
-// record, in the order SaveGame.cpp writes them.
+// record, in the order core/SaveFileFormat.h describes them.
 //
 // Saving never touches the old file until the new one is complete: the file
 // is encoded, read back and checked, written to a temporary file in the same
@@ -25,8 +25,6 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 namespace kestrov {
 
@@ -81,9 +79,12 @@ constexpr std::int64_t MaxSaveFileRecords =
 constexpr std::int64_t MaxSaveFileBytes = MaxSaveFileRecords * RecordSize;
 
 // Why the running world could not be saved, by the very rules the loader
-// holds a file's world to (every number within its kind's bound,
-// core/WorldBounds.h; every count, index and code in range); empty when it
-// can. The world check of every tick (core/WorldInvariants.h) asks it.
+// holds a file's world to (every table's size within the limits above,
+// every number within its kind's bound, core/WorldBounds.h; every count,
+// index and code in range; the links between ships and pilots both ways);
+// empty when it can. The world check of every tick (core/WorldInvariants.h)
+// asks it, so the loader refuses every world that check refuses for what
+// the file holds.
 QString CheckSavableWorld(const Game& g);
 // Whether an owned ship's mass can be saved: a whole number of kilograms, at
 // least its hull's mass and that of the cargo in its hold. Play adds to a
@@ -153,11 +154,13 @@ struct LoadResult {
     bool loaded() const { return status == LoadStatus::Loaded; }
 };
 
-// Reads a whole file into out and checks it against the running (freshly
-// built) world: every count within the file and the limits above, CurShip a
-// ship in use, every index inside its table, every number within its kind's
-// bound (core/WorldBounds.h), every ship's target a valid code
-// (IsValidTarget, core/Codes.h). The targets
+// Reads a whole file into out and checks it by the rules of
+// CheckSavableWorld, against the catalogues of the running (freshly built)
+// world g, which the file does not hold: every count within the file and
+// the limits above, CurShip a ship in use, every index inside its table,
+// every number within its kind's bound (core/WorldBounds.h), every ship's
+// target a valid code (IsValidTarget, core/Codes.h), every ship's pilot
+// hired for it and every hired pilot's ship flown by her. The targets
 // and destination points are kept as the file has them (the game start takes
 // them up: TakeUpLoadedTargets, core/GameStart.h). out is only meaningful
 // when the result is Loaded.
@@ -176,18 +179,6 @@ void ApplySavedGame(Game& g, SavedGame&& saved);
 // failure nothing of the world has changed and the caller shows the message;
 // a damaged file starts no game.
 LoadResult LoadGame(Game& g);
-
-// ---- The layout of a file ------------------------------------------------------
-
-// The kind of value a record holds (core/RecordFile.h).
-enum class RecordType { Integer, Long, Double, Money, String, Slot };
-
-// The type of each record of a file as the loader reads it over the fresh
-// world: element i for record i + 1, so element 0 is the identification text
-// and element 2 the date. Nothing when the bytes cannot be read as a file of
-// this version; a file whose world the loader's check refuses is laid out.
-// The fuzz targets use it to try numbers where the file holds numbers.
-std::optional<std::vector<RecordType>> SaveFileLayout(const QByteArray& bytes, const Game& fresh);
 
 // ---- The load dialog ------------------------------------------------------------
 

@@ -1,12 +1,16 @@
 #pragma once
 // What must hold of a running world between two ticks, whatever the player
-// did: every index inside its table, the links between pilots and ships
-// both ways, no slot half freed, a planet target's point where a pick puts
-// it, and everything the save holds savable by the save's own check
-// (CheckSavableWorld: every number within its kind's bound), the pods' and
-// enemies' places and velocities within theirs. The soak (tools/soak), the
-// tests and the fuzz targets check it after every tick; a world that
-// breaks it is a fault of the rules, never of the player.
+// did. Everything the save holds is held by the save's own check
+// (CheckSavableWorld, core/SaveGame.h: the tables' sizes, every index and
+// code, the links between pilots and ships both ways, every number within
+// its kind's bound), so a broken record reads as one problem, in the words
+// the loader refuses a file with. Beside it this check keeps only what the
+// file does not hold or the game start settles: the current planet, every
+// hold and route inside its table, a planet target's point where a pick puts
+// it, the enemies', their shots' and the pods' places and velocities within
+// their bounds, and the shots' targets. The soak (tools/soak), the tests and
+// the fuzz targets check it after every tick; a world that breaks it is a
+// fault of the rules, never of the player.
 
 #include <QStringList>
 #include <cstdint>

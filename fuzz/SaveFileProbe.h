@@ -32,7 +32,8 @@
 // sanitizers watch every conversion).
 //
 // The play target's mutator tries numbers at their bounds where the file
-// holds numbers (NumberMutation, over SaveFileLayout's types of records).
+// holds numbers (NumberMutation, over SaveFileLayout's types of records,
+// fuzz/SaveFileLayout.h).
 #include "core/CargoHold.h"
 #include "core/CockpitLayout.h"
 #include "core/Game.h"
@@ -46,6 +47,7 @@
 #include "core/WorldInvariants.h"
 #include "flight/NavScreen.h"
 #include "flight/OwnShips.h"
+#include "fuzz/SaveFileLayout.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,7 @@
 // The fuzz corpus of saved games, replayed: every input keeps the promises
 // of fuzz/SaveFileProbe.h, the real saves among the seeds (save-*) load, and
 // the files that only an older loader took are refused with their reason.
+#include "fuzz/SaveFileLayout.h"
 #include "fuzz/SaveFileProbe.h"
 
 #include "core/Game.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kestrov {
@@ -102,19 +104,45 @@ TEST(SaveCorpus, AVelocityPastTheWorldsLimitIsRefusedWithItsReason)
     }
 }
 
-// A big fleet's save whose ships weigh what their hulls weigh, their full
-// holds forgotten: once they sold their cargo they would weigh less than a
-// hull, and no save of that game could be made again. It is refused at once.
-TEST(SaveCorpus, AFileThePlayWouldMakeUnsavableIsRefusedWithTheSavesReason)
+// Files an older loader took whose worlds play could not keep, refused at
+// once with the save's reason:
+//  - a big fleet's save whose ships weigh what their hulls weigh, their full
+//    holds forgotten: once they sold their cargo they would weigh less than
+//    a hull, and no save of that game could be made again;
+//  - a new game's save whose ship names the pilot of a free slot: the world
+//    check failed on every tick, and the next pilot hired would have taken
+//    that slot without a ship.
+struct RefusedFile {
+    const char* name;
+    const char* file;
+    const char* reason;
+};
+
+void PrintTo(const RefusedFile& f, std::ostream* os) { *os << f.file; }
+
+class SaveCorpusRefusal : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(SaveCorpusRefusal, AFileThePlayCouldNotKeepIsRefusedWithTheSavesReason)
 {
     const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
-    QFile file(Corpus().filePath(QStringLiteral("hold-mass-forgotten.kessave")));
+    QFile file(Corpus().filePath(QLatin1String(GetParam().file)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray input = file.readAll();
     SavedGame saved;
-    const LoadResult r = DecodeSavedGame(file.readAll(), *fresh, saved);
+    const LoadResult r = DecodeSavedGame(
+        fuzz::UnpackInput(reinterpret_cast<const std::uint8_t*>(input.constData()), input.size()), *fresh, saved);
     EXPECT_EQ(r.status, LoadStatus::Damaged);
-    EXPECT_EQ(r.message, LoadErrorPrefix + QStringLiteral("ship 0 mass is less than its hull and cargo weigh"));
+    EXPECT_EQ(r.message, LoadErrorPrefix + QLatin1String(GetParam().reason));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveCorpus, SaveCorpusRefusal,
+    ::testing::Values(
+        RefusedFile{"hold_mass_forgotten", "hold-mass-forgotten.kessave",
+                    "ship 0 mass is less than its hull and cargo weigh"},
+        RefusedFile{"pilot_not_hired", "pilot-not-hired.packed",
+                    "ship 0 has pilot 0, who is not hired for it (ship -1)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)
 {
@@ -138,18 +166,18 @@ TEST(SaveCorpus, PackingKeepsTheStartOfEveryRecord)
 // save lays out record for record, its date a Double after the
 // identification and the player's name; and the date written there at its
 // bound, into the whole file or the packed one, loads at either end and is
-// refused just past it.
+// refused just past it, with the very number in the reason.
 TEST(SaveCorpus, TheMutatorPutsANumberIntoItsRecord)
 {
     const auto fresh = test::MakeFreshSaveWorld(4242, QStringLiteral("/nonexistent/"));
     const QByteArray file = EncodeSavedGame(*test::MakePlayedSaveWorld(77, QStringLiteral("/nonexistent/")));
-    const std::optional<std::vector<RecordType>> layout = SaveFileLayout(file, *fresh);
+    const std::optional<std::vector<fuzz::RecordType>> layout = fuzz::SaveFileLayout(file, *fresh);
     ASSERT_TRUE(layout.has_value());
     EXPECT_EQ(static_cast<qsizetype>(layout->size()) * RecordSize, file.size());
     ASSERT_GE(layout->size(), 3u);
-    EXPECT_EQ((*layout)[0], RecordType::String);
-    EXPECT_EQ((*layout)[2], RecordType::Double);
-    EXPECT_FALSE(SaveFileLayout(file.left(RecordSize * 9), *fresh).has_value()); // cut in the first ship
+    EXPECT_EQ((*layout)[0], fuzz::RecordType::String);
+    EXPECT_EQ((*layout)[2], fuzz::RecordType::Double);
+    EXPECT_FALSE(fuzz::SaveFileLayout(file.left(RecordSize * 9), *fresh).has_value()); // cut in the first ship
 
     struct Case {
         double date;
@@ -170,8 +198,12 @@ TEST(SaveCorpus, TheMutatorPutsANumberIntoItsRecord)
                 EXPECT_TRUE(r.loaded()) << c.date << ": " << r.message.toStdString();
                 EXPECT_EQ(saved.GameDate, c.date);
             } else {
-                EXPECT_TRUE(r.message.startsWith(LoadErrorPrefix + QStringLiteral("the date is not a usable number")))
-                    << r.message.toStdString();
+                // The reason tells the number from its bound.
+                EXPECT_EQ(r.message.toStdString(),
+                          (LoadErrorPrefix
+                           + QStringLiteral("the date is not a usable number: 1000000000.0000001 is past 1e+09 "
+                                            "either way"))
+                              .toStdString());
             }
         }
     }
