@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 
+#include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -343,6 +344,11 @@ QString Str(double value)
 QString PlainText(double value)
 {
     return SignedText(value, false);
+}
+
+QString RoundTripText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString Trim(const QString& text)

@@ -5,6 +5,7 @@
 //  - Str: shortest decimal text, one leading blank when not negative and no
 //    zero before the point (0.5 -> " .5", -0.5 -> "-.5").
 //  - PlainText: the same without the blank.
+//  - RoundTripText: the text that reads back as the same double.
 //  - Val: the number a text begins with, 0 when none.
 //  - Format: the digit-placeholder patterns ("$###,###.00", "00.0", ...).
 // Always "." and ",", whatever the system locale says.
@@ -36,6 +37,10 @@ std::int32_t CLngClamped(double value);
 QString Str(double value);
 // Shortest decimal text without the leading blank: "12", ".5", "-3".
 QString PlainText(double value);
+// The shortest text that reads back as the very same double, for the
+// reasons of the world's checks, so that a number one step past its bound
+// never reads as the bound: "1000000000.0000001", "1e+25", "0.5", "nan".
+QString RoundTripText(double value);
 // Removes leading and trailing blanks (only blanks, as the game's Trim does).
 QString Trim(const QString& text);
 // The number the text begins with; blanks, tabs and line feeds are skipped

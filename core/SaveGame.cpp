@@ -5,7 +5,6 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
-#include "core/RoundTripText.h"
 #include "core/SaveFileFormat.h"
 #include "core/SaveNames.h"
 #include "core/WorldBounds.h"
@@ -109,9 +108,10 @@ auto Fields(const Owner& owner)
 
 // A ship's route or a preset. Any amount and any current waypoint number a
 // route can hold is sound (the waypoint actions and the autopilot bring
-// them into range). Every waypoint buys, sells or fills the tank, with a
-// commodity: the route editor adds only such rows and reads each row back
-// with its action and commodity, so play makes no other waypoint.
+// them into range). A waypoint buys, sells or fills the tank, with a
+// commodity; one without an action does nothing there, and may have no
+// commodity (item -1), as a route row whose action is none of the three
+// reads back.
 template <class Owner>
 void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
 {
@@ -122,9 +122,9 @@ void CheckRoute(SavedWorldChecker& c, const Route& r, const Owner& owner)
         const Waypoint& w = r.Waypoints[k];
         const auto waypoint = [&] { return owner() + QStringLiteral(" waypoint %1").arg(k + 1); };
         const auto field = Fields(waypoint);
-        c.range(w.Action, ActionBuy, ActionFuel, field("action"));
+        c.range(w.Action, 0, ActionFuel, field("action"));
         c.range(w.Planet, 0, PlanetCount - 1, field("planet"));
-        c.range(w.Item, 0, CommodityCount - 1, field("item"));
+        c.range(w.Item, w.Action == 0 ? -1 : 0, CommodityCount - 1, field("item"));
     }
     c.flag(r.Running, name("running switch"));
 }

@@ -3,7 +3,7 @@
 #include "core/Codes.h"
 #include "core/EngineServices.h"
 #include "core/Game.h"
-#include "core/RoundTripText.h"
+#include "core/Numbers.h"
 #include "core/SaveGame.h"
 #include "core/WorldBounds.h"
 

@@ -14,7 +14,7 @@
 #include "core/EngineServices.h"
 #include "core/GameStart.h"
 #include "core/GameTick.h"
-#include "core/RoundTripText.h"
+#include "core/Numbers.h"
 #include "core/SaveGame.h"
 #include "core/WorldBounds.h"
 #include "core/WorldInvariants.h"

@@ -177,10 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "pilot 1 flies ship 2, which has pilot -1"},
         SavedRecordCase{"free_slot_keeps_its_pilot", [](Game& g) { g.Ships[1].Heading = 0; },
                         "ship 1 is free but keeps pilot 0"},
-        SavedRecordCase{"waypoint_without_action", [](Game& g) { OneWaypoint(g.Ships[1].Route, 4, 0, -1); },
-                        "ship 1 waypoint 1 action is 0, not 1 to 3"},
-        SavedRecordCase{"preset_waypoint_without_action", [](Game& g) { OneWaypoint(g.Presets[2], 4, 0, -1); },
-                        "preset 3 waypoint 1 action is 0, not 1 to 3"},
+        SavedRecordCase{"waypoint_of_no_action", [](Game& g) { OneWaypoint(g.Ships[1].Route, 4, 4, 0); },
+                        "ship 1 waypoint 1 action is 4, not 0 to 3"},
+        SavedRecordCase{"waypoint_without_action_below_no_item",
+                        [](Game& g) { OneWaypoint(g.Ships[1].Route, 4, 0, -2); },
+                        "ship 1 waypoint 1 item is -2, not -1 to 14"},
+        SavedRecordCase{"preset_waypoint_buying_no_item",
+                        [](Game& g) { OneWaypoint(g.Presets[2], 4, ActionBuy, -1); },
+                        "preset 3 waypoint 1 item is -1, not 0 to 14"},
         SavedRecordCase{"waypoint_on_no_planet",
                         [](Game& g) { OneWaypoint(g.Ships[1].Route, 41, ActionFuel, FuelStopItem); },
                         "ship 1 waypoint 1 planet is 41, not 0 to 40"},
@@ -193,6 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
         SavedRecordCase{"cash_past_moneys_range", [](Game& g) { g.Cash = Currency::fromRaw(Currency::MaxRaw + 1); },
                         "the cash is 900000000000000.0001, not -900000000000000.0000 to 900000000000000.0000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A waypoint without an action and without a commodity, as a route row
+// whose action is none of the three reads back, in a route and in a preset:
+// the loader takes it and the world stays sound.
+TEST(WorldInvariants, AWaypointWithoutActionOrCommodityIsSound)
+{
+    const auto g = NewGameWorld();
+    OneWaypoint(g->Ships[1].Route, 4, 0, -1);
+    OneWaypoint(g->Presets[2], 6, 0, -1);
+    SavedGame saved;
+    EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(*g), *g, saved).message.toStdString(), "");
+    EXPECT_EQ(CheckWorldInvariants(*g).join('\n').toStdString(), "");
+}
 
 // A ship just bought stands at rest; each way of its moving is caught, for
 // that ship alone.
