@@ -22,11 +22,9 @@
 #include "flight/OwnShips.h"
 #include "planets/Landing.h"
 #include "planets/PlanetScreen.h"
-#include "support/RecordingUi.h"
+#include "support/StartedGames.h"
 #include "support/TestWorld.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -282,24 +280,13 @@ std::vector<Row> Rows()
     return rows;
 }
 
-class SavedNumberBounds : public ::testing::TestWithParam<Row> {
+class SavedNumberBounds : public test::StartedGames, public ::testing::WithParamInterface<Row> {
 protected:
-    void TearDown() override
-    {
-        for (auto& g : games)
-            g->setUi(nullptr);
-    }
-
     // A new game as the game start makes it, with a second own ship on a
     // running route and a pilot of its own, and cargo in the flown ship.
     Game& NewGame(std::uint32_t seed)
     {
-        games.push_back(test::MakeGame(seed));
-        Game& g = *games.back();
-        g.setUi(&ui);
-        g.AppFolder = dir.path() + '/';
-        LayoutCockpit(g);
-        EXPECT_TRUE(StartGame(g));
+        Game& g = StartNewGame(seed);
         LayoutNavMap(g, 700, 500);
 
         AddCargo(g, 1, 3, false, 0, Currency(20));
@@ -346,10 +333,6 @@ protected:
         }
         return true;
     }
-
-    QTemporaryDir dir;
-    test::RecordingUi ui;
-    std::vector<std::unique_ptr<Game>> games;
 };
 
 TEST_P(SavedNumberBounds, PlaysOnAndSavesAgainOrIsRefusedWithItsReason)
@@ -364,17 +347,11 @@ TEST_P(SavedNumberBounds, PlaysOnAndSavesAgainOrIsRefusedWithItsReason)
 #endif
     Game& made = NewGame(3);
     row.craft(made);
-    {
-        QFile file(dir.path() + QStringLiteral("/crafted.kessave"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(EncodeSavedGame(made));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSavedGame(made, QStringLiteral("crafted.kessave")));
 
     Game& g = NewGame(4);
-    g.LoadFileName = QStringLiteral("crafted.kessave");
-    g.LoadRequested = True16;
     ui.messages.clear();
-    const bool loaded = StartGame(g);
+    const bool loaded = StartSavedGame(g, QStringLiteral("crafted.kessave"));
     ASSERT_EQ(loaded, row.accepted) << (ui.messages.isEmpty() ? std::string() : ui.messages.front().toStdString());
     if (!loaded) {
         ASSERT_EQ(ui.messages.size(), 1);

@@ -12,11 +12,9 @@
 #include "core/WorldBounds.h"
 #include "core/WorldInvariants.h"
 #include "planets/Landing.h"
-#include "support/RecordingUi.h"
+#include "support/StartedGames.h"
 #include "support/TestWorld.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,29 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Steady, WorldDrift, testing::Combine(testing::ValuesIn(
 
 namespace {
 
-// A new game as the game start makes it, with a recording UI, in a folder
-// of its own.
-class DriftedGame : public testing::Test {
-protected:
-    void TearDown() override
-    {
-        for (auto& g : games)
-            g->setUi(nullptr);
-    }
-    Game& NewGame(std::uint32_t seed)
-    {
-        games.push_back(test::MakeGame(seed));
-        Game& g = *games.back();
-        g.setUi(&ui);
-        g.AppFolder = dir.path() + '/';
-        LayoutCockpit(g);
-        EXPECT_TRUE(StartGame(g));
-        return g;
-    }
-    QTemporaryDir dir;
-    test::RecordingUi ui;
-    std::vector<std::unique_ptr<Game>> games;
-};
+// Games as the game start makes them.
+class DriftedGame : public test::StartedGames {};
 
 } // namespace
 
@@ -183,7 +160,7 @@ protected:
 // stays sound, and it saves again.
 TEST_F(DriftedGame, PlanetsFarOutStayApartWhileTheShipDrifts)
 {
-    Game& made = NewGame(3);
+    Game& made = StartNewGame(3);
     made.Planets[3].PosY = TwoTo49 - 1000;
     made.Planets[3].PosX = TwoTo49;
     made.Planets[4].PosY = TwoTo49;
@@ -195,16 +172,10 @@ TEST_F(DriftedGame, PlanetsFarOutStayApartWhileTheShipDrifts)
     SetPlanetDestination(made, 1);
     made.flown().VelY = 0.05;
     made.flown().VelX = 0.3;
-    {
-        QFile file(dir.path() + QStringLiteral("/drifting.kessave"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(EncodeSavedGame(made));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSavedGame(made, QStringLiteral("drifting.kessave")));
 
-    Game& g = NewGame(4);
-    g.LoadFileName = QStringLiteral("drifting.kessave");
-    g.LoadRequested = True16;
-    ASSERT_TRUE(StartGame(g));
+    Game& g = StartNewGame(4);
+    ASSERT_TRUE(StartSavedGame(g, QStringLiteral("drifting.kessave")));
     ASSERT_EQ(g.Ships[1].Target, 4);
     const double apartY = g.Planets[4].PosY - g.Planets[3].PosY;
     QString broken;
@@ -226,7 +197,7 @@ TEST_F(DriftedGame, PlanetsFarOutStayApartWhileTheShipDrifts)
 // after it and the gates stay where they are.
 TEST_F(DriftedGame, InOrdinaryPlayEachPlanetAndGateAddsTheVelocity)
 {
-    Game& g = NewGame(5);
+    Game& g = StartNewGame(5);
     const auto places = [&g] {
         std::vector<double> p;
         for (const Planet& planet : g.Planets) {
