@@ -162,7 +162,7 @@ struct LoadResult {
 // target a valid code (IsValidTarget, core/Codes.h), every ship's pilot
 // hired for it and every hired pilot's ship flown by her. The targets
 // and destination points are kept as the file has them (the game start takes
-// them up: TakeUpLoadedTargets, core/GameStart.h). out is only meaningful
+// them up: TakeHelmOfLoadedGame, core/GameStart.h). out is only meaningful
 // when the result is Loaded.
 LoadResult DecodeSavedGame(const QByteArray& bytes, const Game& g, SavedGame& out);
 
@@ -172,10 +172,10 @@ void ApplySavedGame(Game& g, SavedGame&& saved);
 
 // Reads the file AppFolder & LoadFileName over the world that the game start
 // has just built. On success the message queue gets "[date] Game Loaded..."
-// (not the news log), and the caller then switches to the saved flown ship
-// (SwitchToShip(CurShip)) and takes up the ships' targets, which the file
-// holds as they were saved (TakeUpLoadedTargets, core/GameStart.h: a planet
-// target picked again, a pod or an enemy target made a free point). On
+// (not the news log), and the caller then puts the saved flown ship at the
+// helm and takes up the ships' targets, which the file holds as they were
+// saved (TakeHelmOfLoadedGame, core/GameStart.h: a planet target picked
+// again, a pod or an enemy target made a free point). On
 // failure nothing of the world has changed and the caller shows the message;
 // a damaged file starts no game.
 LoadResult LoadGame(Game& g);
