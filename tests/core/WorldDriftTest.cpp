@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using namespace kestrov;
@@ -73,79 +73,79 @@ std::vector<Places> PlaceRows()
 // Pixels a tick on Y; X drifts the other way.
 const double Drifts[] = {0.05, 0.3, 0.7, 12.345, -0.05, -0.3, -0.7, -12.345};
 
-class WorldDrift : public testing::TestWithParam<std::tuple<Places, double>> {};
+// The largest difference between two of the objects' moves since start, on
+// one axis.
+double LargestSpread(const std::vector<double*>& now, const std::vector<double>& start)
+{
+    double least = *now[0] - start[0];
+    double most = least;
+    for (std::size_t i = 1; i < now.size(); ++i) {
+        least = std::min(least, *now[i] - start[i]);
+        most = std::max(most, *now[i] - start[i]);
+    }
+    return most - least;
+}
+
+class WorldDrift : public testing::TestWithParam<Places> {};
 
 } // namespace
 
-// 20,000 ticks of a steady drift (the tick's steps that move the planets and
-// gates): every planet and gate has moved as every other has, to within the
-// doubles' spacing at the places' bound, and none has passed the bound.
+// 20,000 ticks of each steady drift (the tick's steps that move the planets
+// and gates): every planet and gate has moved as every other has, to within
+// the doubles' spacing at the places' bound, and none has passed the bound.
 TEST_P(WorldDrift, ThePlanetsAndGatesKeepTheirPlacesAmongThemselves)
 {
-    const auto& [places, drift] = GetParam();
-    auto g = test::MakeGame();
-    g->Ships.redim(0);
-    g->CurShip = 0;
-    g->TickPhase = 3; // no lidar tick: nothing lands
-    const std::vector<double>& c = places.coordinates;
-    const std::size_t n = c.size();
-    const std::size_t planets = n - 2;
-    std::vector<double*> ys, xs;
-    for (std::size_t i = 0; i < n; ++i) {
-        double* y = nullptr;
-        double* x = nullptr;
-        if (i < planets) {
-            Planet& p = g->Planets[static_cast<std::int32_t>(i)];
-            p.Active = 1;
-            y = &p.PosY;
-            x = &p.PosX;
-        } else {
-            SystemMarker& m = g->SystemMarkers[static_cast<std::int32_t>(i - planets)];
-            m.Kind = MarkerGate;
-            m.FrameCount = 10;
-            m.Frame = 1;
-            y = &m.PosY;
-            x = &m.PosX;
+    const std::vector<double>& c = GetParam().coordinates;
+    for (const double drift : Drifts) {
+        SCOPED_TRACE(testing::Message() << "drift " << drift << " px a tick on Y, " << -drift << " on X");
+        auto g = test::MakeGame();
+        g->Ships.redim(0);
+        g->CurShip = 0;
+        g->TickPhase = 3; // no lidar tick: nothing lands
+        const std::size_t n = c.size();
+        const std::size_t planets = n - 2;
+        std::vector<double*> ys, xs;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i < planets) {
+                Planet& p = g->Planets[static_cast<std::int32_t>(i)];
+                p.Active = 1;
+                ys.push_back(&p.PosY);
+                xs.push_back(&p.PosX);
+            } else {
+                SystemMarker& m = g->SystemMarkers[static_cast<std::int32_t>(i - planets)];
+                m.Kind = MarkerGate;
+                m.FrameCount = 10;
+                m.Frame = 1;
+                ys.push_back(&m.PosY);
+                xs.push_back(&m.PosX);
+            }
+            *ys.back() = c[i];
+            *xs.back() = c[n - 1 - i];
         }
-        *y = c[i];
-        *x = c[n - 1 - i];
-        ys.push_back(y);
-        xs.push_back(x);
-    }
-    std::vector<double> startY, startX;
-    for (std::size_t i = 0; i < n; ++i) {
-        startY.push_back(*ys[i]);
-        startX.push_back(*xs[i]);
-    }
+        std::vector<double> startY, startX;
+        for (std::size_t i = 0; i < n; ++i) {
+            startY.push_back(*ys[i]);
+            startX.push_back(*xs[i]);
+        }
 
-    bool inside = true;
-    for (int tick = 0; tick < 20000; ++tick) {
-        g->flown().VelY = drift;
-        g->flown().VelX = -drift;
-        KeepTheWorldInside(*g);
-        UpdatePlanets(*g);
-        UpdateJumpGates(*g);
-        for (std::size_t i = 0; i < n; ++i)
-            inside = inside && IsWithin(Bound::Place, *ys[i]) && IsWithin(Bound::Place, *xs[i]);
-    }
-    EXPECT_TRUE(inside);
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            EXPECT_LE(std::fabs((*ys[i] - startY[i]) - (*ys[j] - startY[j])), 0.125) << i << " and " << j;
-            EXPECT_LE(std::fabs((*xs[i] - startX[i]) - (*xs[j] - startX[j])), 0.125) << i << " and " << j;
+        bool inside = true;
+        for (int tick = 0; tick < 20000; ++tick) {
+            g->flown().VelY = drift;
+            g->flown().VelX = -drift;
+            KeepTheWorldInside(*g);
+            UpdatePlanets(*g);
+            UpdateJumpGates(*g);
+            for (std::size_t i = 0; i < n; ++i)
+                inside = inside && IsWithin(Bound::Place, *ys[i]) && IsWithin(Bound::Place, *xs[i]);
         }
+        EXPECT_TRUE(inside);
+        EXPECT_LE(LargestSpread(ys, startY), 0.125);
+        EXPECT_LE(LargestSpread(xs, startX), 0.125);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steady, WorldDrift, testing::Combine(testing::ValuesIn(PlaceRows()), testing::ValuesIn(Drifts)),
-                         [](const auto& info) {
-                             const double d = std::get<1>(info.param);
-                             std::string speed = std::to_string(std::fabs(d));
-                             speed.erase(speed.find_last_not_of('0') + 1);
-                             for (char& ch : speed)
-                                 ch = ch == '.' ? '_' : ch;
-                             return std::get<0>(info.param).name + (d > 0 ? "_out_" : "_in_") + speed;
-                         });
+INSTANTIATE_TEST_SUITE_P(Steady, WorldDrift, testing::ValuesIn(PlaceRows()),
+                         [](const auto& info) { return info.param.name; });
 
 namespace {
 
