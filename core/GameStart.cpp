@@ -298,8 +298,8 @@ void TakeUpLoadedTargets(Game& g)
         Ship& ship = g.Ships[i];
         if (IsPodTarget(ship.Target) || IsEnemyTarget(ship.Target))
             ship.Target = TargetNone; // the destination point stays
-        else if (i != g.CurShip && ship.inUse() && IsPlanetTarget(ship.Target) && g.Planets.contains(ship.Target))
-            SetPlanetDestination(g, i); // the flown ship's was picked at the helm
+        else if (ship.inUse() && IsPlanetTarget(ship.Target) && g.Planets.contains(ship.Target))
+            SetPlanetDestination(g, i);
     }
     // The flown ship's name line: the planet's name and picture (range
     // "range: --" until the tick measures it), or the free point's

@@ -37,10 +37,9 @@ void TakeHelmOfLoadedGame(Game& g);
 // and destination point as they were saved; here they become what a pick
 // makes of them in this world:
 // - a planet target (of a ship in use) is picked again, and the file's
-//   point counts for nothing: the flown ship's point was picked at the helm
-//   (it depends on the view, whose size the options may have changed since
-//   the save), every other ship's is recomputed here (SetPlanetDestination);
-//   for the flown ship the cockpit shows the planet's name and picture on
+//   point counts for nothing (SetPlanetDestination: the flown ship's point
+//   depends on the view, whose size the options may have changed since the
+//   save, and is the one its taking the helm picked); for the flown ship the cockpit shows the planet's name and picture on
 //   an empty target viewer, and its range from the next tick on;
 // - a pod or an enemy target (neither is saved, and the new world has pods
 //   and enemies of its own) becomes a free point (TargetNone) whose

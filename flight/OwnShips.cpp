@@ -49,7 +49,7 @@ void SwitchToShip(Game& g, std::int16_t i)
     // depends on the view centre it now stands at, and a point set while it
     // was not flown, or in a view of another size, lies beside the planet.
     if (IsPlanetTarget(next.Target) && g.Planets.contains(next.Target))
-        UpdateNavVector(g);
+        SetPlanetDestination(g, i);
     UpdateTargetInfo(g);
 }
 

@@ -18,7 +18,7 @@ class Game;
 // and the used markers) moves so that ship i's sprite centre lands where the
 // old flown ship's was, ship i is set exactly at the view centre, a planet
 // target of ship i gets the destination point a pick at its helm gives
-// (UpdateNavVector), and the target displays follow the new ship. Every
+// (SetPlanetDestination), and the target displays follow the new ship. Every
 // other destination point stays as it was, the ship left's too.
 // SwitchToShip(CurShip) only re-centres, re-picks a planet target and
 // refreshes.
